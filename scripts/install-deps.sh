@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs everything the build, the tests and the game need, from Debian packages.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+packages=(
+    build-essential cmake ninja-build pkg-config
+    libsdl2-dev libepoxy-dev libbullet-dev nlohmann-json3-dev libstb-dev libglm-dev
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+    xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "install-deps: all packages present"
+    exit 0
+fi
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
