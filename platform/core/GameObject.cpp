@@ -1,0 +1,37 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/World.h"
+
+namespace Platform {
+
+GameObject::GameObject(World& world, std::string name) : _world(world), _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    const bool was = _activeInHierarchy;
+    _activeSelf = active;
+    _world.OnActiveChanged(*this, was);
+}
+
+Component* GameObject::AttachComponentDeferred(std::unique_ptr<Component> component, unsigned hooks) {
+    component->_gameObject = this;
+    component->_hooks = hooks;
+    _components.push_back(std::move(component));
+    return _components.back().get();
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned hooks) {
+    Component* raw = AttachComponentDeferred(std::move(component), hooks);
+    _world.OnComponentAttached(*raw);
+    return raw;
+}
+
+void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+    Transform* parent = _transform.GetParent();
+    if (parent) _scene = parent->GetGameObject()._scene;
+    _world.OnActiveChanged(*this, wasActiveInHierarchy);
+}
+
+} // namespace Platform

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class World;
+class Scene;
+
+// A scene object: name, tag, layer, an active-self flag, a transform and components.
+// Created and destroyed through its World.
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    World& GetWorld() const { return _world; }
+    Scene* GetScene() const { return _scene; }
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+
+    const std::string& GetName() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& GetTag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return _tag == tag; }
+    int GetLayer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+    // Shows or hides the object; its components get OnEnable / OnDisable as it changes.
+    void SetActive(bool active);
+    // Marked for destruction (it still exists until the end of the frame).
+    bool IsDestroying() const { return _destroying; }
+
+    template <class T> T* AddComponent() {
+        auto component = std::make_unique<T>();
+        T* raw = component.get();
+        AttachComponent(std::move(component), HookMaskOf<T>());
+        return raw;
+    }
+    // Attaches a component made elsewhere (the content loader); hooks is its HookMask.
+    Component* AttachComponent(std::unique_ptr<Component> component, unsigned hooks);
+    // Attaches without lifecycle calls yet: the content loader wires fields first, then activates.
+    Component* AttachComponentDeferred(std::unique_ptr<Component> component, unsigned hooks);
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    template <class T> T* GetComponent() const {
+        for (const auto& c : _components) {
+            if (c->_destroyed) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : _components) {
+            if (c->_destroyed) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    // This object first, then its descendants depth-first in sibling order.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) {
+        return FindInChildren<T>(*this, includeInactive);
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+        std::vector<T*> out;
+        CollectInChildren<T>(*this, includeInactive, out);
+        return out;
+    }
+    // This object first, then its ancestors.
+    template <class T> T* GetComponentInParent() {
+        for (Transform* t = &_transform; t; t = t->GetParent()) {
+            if (auto* found = t->GetGameObject().GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+private:
+    friend class World;
+    friend class Transform;
+
+    template <class T> static T* FindInChildren(GameObject& object, bool includeInactive) {
+        if (!includeInactive && !object._activeInHierarchy) return nullptr;
+        if (auto* found = object.GetComponent<T>()) return found;
+        for (Transform* child : object._transform.Children()) {
+            if (auto* found = FindInChildren<T>(child->GetGameObject(), includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <class T> static void CollectInChildren(GameObject& object, bool includeInactive, std::vector<T*>& out) {
+        if (!includeInactive && !object._activeInHierarchy) return;
+        for (T* c : object.GetComponents<T>()) out.push_back(c);
+        for (Transform* child : object._transform.Children()) {
+            CollectInChildren<T>(child->GetGameObject(), includeInactive, out);
+        }
+    }
+    void OnParentChanged(bool wasActiveInHierarchy);
+
+    World& _world;
+    Scene* _scene = nullptr;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _destroying = false;
+    std::size_t _worldIndex = 0;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+
+} // namespace Platform

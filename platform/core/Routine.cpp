@@ -1,0 +1,77 @@
+#include "platform/core/Routine.h"
+
+#include "platform/core/Time.h"
+
+namespace Platform {
+
+namespace {
+// Frame times are floats summed into doubles: without slack a 1 s wait at 60 fps could slip a frame.
+constexpr double kClockEpsilon = 1e-5;
+} // namespace
+
+bool RoutineHandle::IsDone() const {
+    auto record = _record.lock();
+    return !record || record->done;
+}
+
+Wait Wait::Until(std::function<bool()> predicate) {
+    Wait wait(Kind::Until);
+    wait._predicate = std::move(predicate);
+    return wait;
+}
+
+Wait Wait::While(std::function<bool()> predicate) {
+    return Until([p = std::move(predicate)] { return !p(); });
+}
+
+Wait Wait::Seconds(float seconds) {
+    Wait wait(Kind::Seconds);
+    wait._seconds = seconds;
+    return wait;
+}
+
+Wait Wait::RealSeconds(float seconds) {
+    Wait wait(Kind::RealSeconds);
+    wait._seconds = seconds;
+    return wait;
+}
+
+Wait Wait::For(RoutineHandle routine) {
+    Wait wait(Kind::Routine);
+    wait._routine = std::move(routine);
+    return wait;
+}
+
+void Routine::promise_type::Suspend(const Wait& wait) {
+    if (!record) return;
+    record->wait = wait;
+    if (wait.GetKind() == Wait::Kind::Seconds) record->wait._until = Time::GameTime() + wait.GetSeconds();
+    if (wait.GetKind() == Wait::Kind::RealSeconds) {
+        record->wait._until = Time::RealtimeSinceStartup() + wait.GetSeconds();
+    }
+}
+
+RoutineRecord::~RoutineRecord() {
+    if (handle) handle.destroy();
+}
+
+bool RoutineRecord::Ready(Wait::Kind phase, double gameTime, double realTime) const {
+    const Wait::Kind kind = wait.GetKind();
+    if (phase == Wait::Kind::EndOfFrame || phase == Wait::Kind::PhysicsStep) return kind == phase;
+    switch (kind) {
+    case Wait::Kind::NextFrame:
+        return true;
+    case Wait::Kind::Until:
+        return !wait._predicate || wait._predicate();
+    case Wait::Kind::Seconds:
+        return gameTime + kClockEpsilon >= wait._until;
+    case Wait::Kind::RealSeconds:
+        return realTime + kClockEpsilon >= wait._until;
+    case Wait::Kind::Routine:
+        return wait._routine.IsDone();
+    default:
+        return false;
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Every scene object and scene alive in the engine, their lifecycle and their per-frame calls.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // A new active root object in the active scene (or under parent, in the parent's scene).
+    GameObject& CreateObject(const std::string& name, Transform* parent = nullptr);
+    // A new object that stays inactive until activated: for building trees before they run.
+    GameObject& CreateObjectInactive(const std::string& name, Transform* parent, Scene* scene);
+
+    // Destroys at the end of the frame, or after delay seconds of game time.
+    void Destroy(GameObject& object, float delay = 0);
+    void Destroy(Component& component, float delay = 0);
+    // Destroys at once; for engine code at safe points and for tests.
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+    // The root object and its tree survive single-mode scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    Scene& CreateScene(const std::string& name, int buildIndex);
+    Scene* GetActiveScene() const { return _activeScene; }
+    void SetActiveScene(Scene& scene) { _activeScene = &scene; }
+    Scene* FindScene(const std::string& name) const;
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
+    Scene& PersistentScene() { return *_persistentScene; }
+    // Destroys every object of the scene and forgets it.
+    void UnloadScene(Scene& scene);
+    void MarkLoaded(Scene& scene) { scene._loaded = true; }
+    // Finds an active object by name among all loaded scenes.
+    GameObject* Find(const std::string& name) const;
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    // Lifecycle of a tree that was just built: Awake and OnEnable where active.
+    void ActivateTree(GameObject& root);
+
+    // Frame phases.
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunDestroys(double gameTime);
+    RoutineScheduler& Routines() { return _routines; }
+
+    // Used by Transform and GameObject.
+    void AddRoot(GameObject& object, Scene* scene);
+    void RemoveRoot(GameObject& object);
+    int RootSiblingIndex(const GameObject& object) const;
+    void SetRootSiblingIndex(GameObject& object, int index);
+    void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
+    void OnComponentAttached(Component& component);
+    void OnEnabledChanged(Component& component);
+
+private:
+    struct PendingDestroy {
+        Ref<Object> target;
+        double time;
+    };
+    enum ListKind { UpdateList, FixedUpdateList, LateUpdateList, ListCount };
+
+    void Propagate(GameObject& object, bool parentActive);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void RunList(ListKind kind, void (Component::*hook)());
+    void DestroyTree(GameObject& object);
+    void ReleaseObject(GameObject& object);
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    Scene* _activeScene = nullptr;
+    Scene* _persistentScene = nullptr;
+    std::vector<Component*> _lists[ListCount];
+    bool _listDirty[ListCount] = {};
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<PendingDestroy> _pendingDestroys;
+    RoutineScheduler _routines;
+};
+
+} // namespace Platform
