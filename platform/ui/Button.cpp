@@ -26,7 +26,7 @@ void Button::SetColors(const ColorBlock& colors) {
 }
 
 void Button::Press() {
-    if (IsActiveAndEnabled() && _interactable) _onClick.Raise();
+    if (IsActiveAndEnabled() && _interactable) _onClick.Invoke();
 }
 
 void Button::Awake() {

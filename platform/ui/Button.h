@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "platform/core/WiredEvent.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace Platform {
@@ -14,6 +14,13 @@ struct ColorBlock {
     Color highlighted{0.96f, 0.96f, 0.96f, 1};
     Color pressed{0.78f, 0.78f, 0.78f, 1};
     Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+
+    template <class F> static void Describe(F& f) {
+        f.Add("normal", &ColorBlock::normal);
+        f.Add("highlighted", &ColorBlock::highlighted);
+        f.Add("pressed", &ColorBlock::pressed);
+        f.Add("disabled", &ColorBlock::disabled);
+    }
 };
 
 // A clickable element: a press and release on it raises the click, unless it is not
@@ -32,7 +39,8 @@ public:
     const ColorBlock& GetColors() const { return _colors; }
     void SetColors(const ColorBlock& colors);
 
-    Event<>& OnClick() { return _onClick; }
+    // Listeners from content first, then those added in code.
+    WiredEvent<>& OnClick() { return _onClick; }
     // Clicks as if pressed (if interactable).
     void Press();
 
@@ -45,13 +53,22 @@ public:
     void OnPointerExit(PointerEventData& event) override;
     void OnPointerClick(PointerEventData& event) override;
 
+    template <class F> static void Describe(F& f) {
+        f.Add("_interactable", &Button::_interactable);
+        f.Add("_targetGraphic", &Button::_targetGraphic);
+        f.Add("_colors", &Button::_colors);
+        f.Add("_onClick", &Button::_onClick);
+        f.Method("SetInteractable", &Button::SetInteractable);
+        f.Method("Press", &Button::Press);
+    }
+
 protected:
     void ApplyTint();
 
     bool _interactable = true;
     Ref<Graphic> _targetGraphic;
     ColorBlock _colors;
-    Event<> _onClick;
+    WiredEvent<> _onClick;
     bool _hovered = false;
     bool _pressed = false;
 };

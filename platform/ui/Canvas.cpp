@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,8 @@ void Canvas::Fit(Vector2 screenSize) {
 
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
+    // Any scene with a canvas needs the UI in its frame loop.
+    UiSystem::Require();
     Fit(Input::ScreenSize());
 }
 

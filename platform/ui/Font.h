@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Asset.h"
 #include "platform/core/Image.h"
 #include "platform/ui/UiTypes.h"
 
@@ -13,7 +14,7 @@ namespace Platform {
 
 // A TrueType font baked once into a glyph atlas at BaseSize pixels; texts scale the glyphs to
 // their own size. The atlas holds coverage in every channel and is drawn as an alpha texture.
-class Font {
+class Font : public Asset {
 public:
     struct Glyph {
         Rect quad; // at BaseSize, relative to the pen on the baseline, y up

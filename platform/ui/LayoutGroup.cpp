@@ -56,7 +56,7 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform* child = children[i];
         const Vector2 size = sizes[i];
-        Vector2 offset; // top-left corner of the child from the inner top-left, y downward
+        Vector2 offset(0, 0); // top-left corner of the child from the inner top-left, y downward
         offset[along] = cursor;
         offset[across] = align[across] * (inner[across] - size[across]);
         cursor += size[along] + _spacing;

@@ -47,6 +47,7 @@ public:
         f.Add("_childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::_childForceExpandWidth);
         f.Add("_childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::_childForceExpandHeight);
     }
+    template <class F> static void Describe(F& f) { DescribeGroup(f); }
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(int axis) : _axis(axis) {}

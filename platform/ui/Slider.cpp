@@ -1,5 +1,6 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
@@ -51,7 +52,7 @@ void Slider::Set(float value, bool notify) {
     const bool changed = clamped != _value;
     _value = clamped;
     ApplyLayout();
-    if (changed && notify) _onValueChanged.Raise(_value);
+    if (changed && notify) _onValueChanged.Invoke(_value);
 }
 
 RectTransform* Slider::GetFillRect() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "platform/core/WiredEvent.h"
 #include "platform/ui/LayoutController.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -35,7 +35,7 @@ public:
     RectTransform* GetFillRect() const;
     void SetFillRect(RectTransform* fill);
 
-    Event<float>& OnValueChanged() { return _onValueChanged; }
+    WiredEvent<float>& OnValueChanged() { return _onValueChanged; }
 
     void ApplyLayout() override;
     void OnPointerDown(PointerEventData& event) override;
@@ -48,6 +48,9 @@ public:
         f.Add("_wholeNumbers", &Slider::_wholeNumbers);
         f.Add("_interactable", &Slider::_interactable);
         f.Add("_direction", &Slider::_direction);
+        f.Add("_fillRect", &Slider::_fillRect);
+        f.Add("_onValueChanged", &Slider::_onValueChanged);
+        f.Method("SetValue", &Slider::SetValue);
     }
 
 protected:
@@ -62,7 +65,7 @@ protected:
     bool _interactable = true;
     SliderDirection _direction = SliderDirection::LeftToRight;
     Ref<RectTransform> _fillRect;
-    Event<float> _onValueChanged;
+    WiredEvent<float> _onValueChanged;
 };
 
 } // namespace Platform

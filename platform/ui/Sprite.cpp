@@ -3,7 +3,9 @@
 namespace Platform {
 
 Sprite::Sprite(std::string name, std::shared_ptr<Image> texture, Rect rect)
-    : _name(std::move(name)), _texture(std::move(texture)), _rect(rect) {}
+    : _texture(std::move(texture)), _rect(rect) {
+    SetName(std::move(name));
+}
 
 Rect Sprite::GetRect() const {
     if ((_rect.width <= 0 || _rect.height <= 0) && _texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Asset.h"
 #include "platform/core/Image.h"
 #include "platform/ui/UiTypes.h"
 
@@ -9,13 +10,12 @@
 namespace Platform {
 
 // A named piece of a picture: the picture and the pixel rectangle (bottom-left origin) it covers.
-class Sprite {
+class Sprite : public Asset {
 public:
     Sprite() = default;
     // A zero-sized rect means the whole picture.
     Sprite(std::string name, std::shared_ptr<Image> texture, Rect rect = {});
 
-    const std::string& GetName() const { return _name; }
     const Image* GetTexture() const { return _texture.get(); }
     const std::shared_ptr<Image>& GetTexturePtr() const { return _texture; }
     Rect GetRect() const;
@@ -23,12 +23,10 @@ public:
     Rect GetUvRect() const;
     float Aspect() const;
 
-    void SetName(std::string name) { _name = std::move(name); }
     void SetTexture(std::shared_ptr<Image> texture) { _texture = std::move(texture); }
     void SetRect(Rect rect) { _rect = rect; }
 
 protected:
-    std::string _name;
     std::shared_ptr<Image> _texture;
     Rect _rect;
 };

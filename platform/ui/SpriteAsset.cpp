@@ -4,12 +4,12 @@ namespace Platform {
 
 const Sprite* SpriteAsset::GetSprite(int index) const {
     if (index < 0 || index >= static_cast<int>(_sprites.size())) return nullptr;
-    return _sprites[static_cast<std::size_t>(index)];
+    return _sprites[static_cast<std::size_t>(index)].get();
 }
 
 const Sprite* SpriteAsset::FindSprite(const std::string& name) const {
-    for (const Sprite* sprite : _sprites) {
-        if (sprite && sprite->GetName() == name) return sprite;
+    for (const auto& sprite : _sprites) {
+        if (sprite && sprite->GetName() == name) return sprite.get();
     }
     return nullptr;
 }

@@ -46,8 +46,8 @@ void Text::SetMargin(Vector4 margin) {
     _margin = margin;
     _dirty = true;
 }
-void Text::SetSpriteAsset(const SpriteAsset* asset) {
-    _spriteAsset = asset;
+void Text::SetSpriteAsset(std::shared_ptr<SpriteAsset> asset) {
+    _spriteAsset = std::move(asset);
     _dirty = true;
 }
 void Text::SetFont(std::shared_ptr<Font> font) {
@@ -84,7 +84,8 @@ void Text::Rebuild() {
     if (!font) return;
     const float scale = _fontSize / font->BaseSize();
     // Colours are applied when drawing, so the layout keeps the markup's own colours on white.
-    const std::vector<TextPiece> pieces = ParseTextMarkup(_text, _richText, _spriteAsset, Color{1, 1, 1, 1});
+    const std::vector<TextPiece> pieces =
+        ParseTextMarkup(_text, _richText, _spriteAsset.get(), Color{1, 1, 1, 1});
 
     const float spriteBottom = font->Descent() * 0.25f * scale;
     const float spriteHeight = font->Ascent() * scale - spriteBottom;

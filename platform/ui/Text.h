@@ -44,8 +44,8 @@ public:
     // Left, top, right, bottom insets from the rectangle.
     Vector4 GetMargin() const { return _margin; }
     void SetMargin(Vector4 margin);
-    const SpriteAsset* GetSpriteAsset() const { return _spriteAsset; }
-    void SetSpriteAsset(const SpriteAsset* asset);
+    const std::shared_ptr<SpriteAsset>& GetSpriteAsset() const { return _spriteAsset; }
+    void SetSpriteAsset(std::shared_ptr<SpriteAsset> asset);
     // Null means the default font.
     void SetFont(std::shared_ptr<Font> font);
     const Font* GetFont() const;
@@ -65,6 +65,9 @@ public:
         f.Add("_richText", &Text::_richText);
         f.Add("_wordWrap", &Text::_wordWrap);
         f.Add("_margin", &Text::_margin);
+        f.Add("_font", &Text::_font);
+        f.Add("_spriteAsset", &Text::_spriteAsset);
+        f.Method("SetText", &Text::SetText);
     }
 
 protected:
@@ -76,7 +79,7 @@ protected:
     bool _richText = true;
     bool _wordWrap = true;
     Vector4 _margin{0, 0, 0, 0};
-    const SpriteAsset* _spriteAsset = nullptr;
+    std::shared_ptr<SpriteAsset> _spriteAsset;
     std::shared_ptr<Font> _font;
 
 private:

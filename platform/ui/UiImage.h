@@ -2,6 +2,9 @@
 
 #include "platform/ui/Graphic.h"
 
+#include <memory>
+#include <vector>
+
 namespace Platform {
 
 class Sprite;
@@ -17,8 +20,8 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // a corner, an edge's middle or the centre.
 class UiImage : public Graphic {
 public:
-    const Sprite* GetSprite() const { return _sprite; }
-    void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
     ImageType GetType() const { return _type; }
     void SetType(ImageType type) { _type = type; }
     FillMethod GetFillMethod() const { return _fillMethod; }
@@ -37,18 +40,20 @@ public:
 
     template <class F> static void Describe(F& f) {
         DescribeGraphic(f);
+        f.Add("_sprite", &UiImage::_sprite);
         f.Add("_type", &UiImage::_type);
         f.Add("_fillMethod", &UiImage::_fillMethod);
         f.Add("_fillOrigin", &UiImage::_fillOrigin);
         f.Add("_fillClockwise", &UiImage::_fillClockwise);
         f.Add("_fillAmount", &UiImage::_fillAmount);
         f.Add("_preserveAspect", &UiImage::_preserveAspect);
+        f.Method("SetFillAmount", &UiImage::SetFillAmount);
     }
 
 protected:
     Rect DrawRect() const;
 
-    const Sprite* _sprite = nullptr;
+    std::shared_ptr<Sprite> _sprite;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
     int _fillOrigin = 0;

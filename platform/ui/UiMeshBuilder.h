@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/UiDrawList.h"
+#include "platform/ui/UiTypes.h"
 
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -74,6 +75,12 @@ UiSystem::UiSystem() {
 }
 UiSystem::~UiSystem() {
     if (current == this) current = nullptr;
+}
+
+UiSystem& UiSystem::Require() {
+    if (Engine::HasCurrent()) return Engine::Current().RequireSystem<UiSystem>();
+    static UiSystem standalone;
+    return current ? *current : standalone;
 }
 
 UiSystem* UiSystem::Current() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/EngineSystem.h"
 #include "platform/core/Input.h"
 #include "platform/core/UiDrawList.h"
 #include "platform/ui/PointerEvents.h"
@@ -20,18 +21,21 @@ class Graphic;
 // A screen-wide element behind everything else (for instance a transparent raycast-target image
 // as the first child of the lowest canvas) receives every press that no element in front of it
 // took: presses go to the top-most target only.
-class UiSystem {
+class UiSystem : public EngineSystem {
 public:
     UiSystem();
-    ~UiSystem();
+    ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
     // The system that is running, if any.
     static UiSystem* Current();
+    // The current engine's UI system, added to it on first use.
+    static UiSystem& Require();
 
     // Layout, then this frame's pointer events from Input.
     void ProcessFrame();
+    void OnInput() override { ProcessFrame(); }
     // Places canvases, rectangles and layout groups for a screen of this size.
     void UpdateLayout(Vector2 screenSize);
     void UpdateLayout() { UpdateLayout(Input::ScreenSize()); }
