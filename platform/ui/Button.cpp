@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {

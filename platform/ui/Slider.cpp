@@ -1,6 +1,6 @@
 #include "platform/ui/Slider.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>

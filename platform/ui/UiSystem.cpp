@@ -152,7 +152,7 @@ void UiSystem::Dispatch(const PointerEvent& event) {
     if (event.phase == PointerPhase::Down && !state.pressed) data.delta = {0, 0};
     data.position = event.position;
     const std::vector<Graphic*> hits = Raycast(event.position);
-    GameObject* hit = hits.empty() ? nullptr : &hits.front()->GetGameObject();
+    const Ref<GameObject> hit(hits.empty() ? nullptr : &hits.front()->GetGameObject());
     data.pointerCurrentRaycast = hit;
     switch (event.phase) {
     case PointerPhase::Down:
@@ -192,27 +192,27 @@ void UiSystem::Hover(PointerState& state, GameObject* target) {
     }
 }
 
-void UiSystem::Press(PointerState& state, GameObject* hit) {
+void UiSystem::Press(PointerState& state, const Ref<GameObject>& hit) {
     PointerEventData& data = state.data;
-    Hover(state, hit);
+    Hover(state, hit.Get());
     state.pressed = true;
     state.eligibleForClick = true;
     data.pressPosition = data.position;
     data.dragging = false;
-    GameObject* press = HandlerObject<IPointerDownHandler>(hit);
+    data.pointerDrag = HandlerObject<IDragHandler>(hit.Get());
+    Ref<GameObject> press(HandlerObject<IPointerDownHandler>(hit.Get()));
     if (press) {
-        Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        data.pointerPress = press;
+        Execute<IPointerDownHandler>(press.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     } else {
         // An element that only cares about clicks still owns the press.
-        press = HandlerObject<IPointerClickHandler>(hit);
+        data.pointerPress = HandlerObject<IPointerClickHandler>(hit.Get());
     }
-    data.pointerPress = press;
-    data.pointerDrag = HandlerObject<IDragHandler>(hit);
 }
 
-void UiSystem::Move(PointerState& state, GameObject* hit) {
+void UiSystem::Move(PointerState& state, const Ref<GameObject>& hit) {
     PointerEventData& data = state.data;
-    Hover(state, hit);
+    Hover(state, hit.Get());
     if (!state.pressed || !data.pointerDrag) return;
     if (!data.dragging && glm::length(data.position - data.pressPosition) >= _dragThreshold) {
         data.dragging = true;
@@ -225,18 +225,19 @@ void UiSystem::Move(PointerState& state, GameObject* hit) {
         Execute<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
-void UiSystem::Release(PointerState& state, GameObject* hit) {
+void UiSystem::Release(PointerState& state, const Ref<GameObject>& hit) {
     PointerEventData& data = state.data;
     if (state.pressed) {
         Execute<IPointerUpHandler>(data.pointerPress.Get(),
                                    [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-        GameObject* clickTarget = HandlerObject<IPointerClickHandler>(hit);
+        GameObject* clickTarget = HandlerObject<IPointerClickHandler>(hit.Get());
         if (state.eligibleForClick && clickTarget && data.pointerPress == clickTarget) {
             Execute<IPointerClickHandler>(clickTarget,
                                           [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
         }
         if (data.dragging) {
-            Execute<IDropHandler>(HandlerObject<IDropHandler>(hit), [&](IDropHandler& h) { h.OnDrop(data); });
+            Execute<IDropHandler>(HandlerObject<IDropHandler>(hit.Get()),
+                                  [&](IDropHandler& h) { h.OnDrop(data); });
             Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         }
     }

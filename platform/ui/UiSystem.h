@@ -68,9 +68,10 @@ private:
     };
 
     void Hover(PointerState& state, GameObject* target);
-    void Press(PointerState& state, GameObject* hit);
-    void Move(PointerState& state, GameObject* hit);
-    void Release(PointerState& state, GameObject* hit);
+    // Handlers may destroy objects, so everything past a handler call is held by weak reference.
+    void Press(PointerState& state, const Ref<GameObject>& hit);
+    void Move(PointerState& state, const Ref<GameObject>& hit);
+    void Release(PointerState& state, const Ref<GameObject>& hit);
 
     std::map<int, PointerState> _pointers;
     WorldToScreen _worldToScreen;
