@@ -66,14 +66,17 @@ std::shared_ptr<Asset> LoadSprite(const std::string& name) {
             ReadValue(json["rect"], rect, ctx);
             if (rect.z <= 0 || rect.w <= 0) ctx.Fail("width and height must be positive");
         }
-        FieldScope scope(ctx, "image");
-        const fs::path picturePath = Beside(*file, image);
-        std::error_code ec;
-        if (!fs::is_regular_file(picturePath, ec)) ctx.Fail("picture '" + image + "' not found");
-        auto picture = LoadPicture(picturePath, ctx);
+        std::shared_ptr<Image> picture;
+        {
+            FieldScope scope(ctx, "image");
+            const fs::path picturePath = Beside(*file, image);
+            std::error_code ec;
+            if (!fs::is_regular_file(picturePath, ec)) ctx.Fail("picture '" + image + "' not found");
+            picture = LoadPicture(picturePath, ctx);
+        }
         if (rect.x < 0 || rect.y < 0 || rect.x + rect.z > picture->width ||
             rect.y + rect.w > picture->height) {
-            FieldScope rectScope(ctx, "rect");
+            FieldScope scope(ctx, "rect");
             ctx.Fail("the rectangle reaches outside the picture");
         }
         return std::make_shared<Sprite>(name, picture, Rect{rect.x, rect.y, rect.z, rect.w});

@@ -51,9 +51,11 @@ protected:
 
     // The UI painted on black.
     Platform::Image Render() {
+        const Platform::Vector2 screen = Platform::Input::ScreenSize();
         Platform::UiDrawList list;
         Ui().BuildDrawList(list);
-        Platform::Image target = Platform::MakeImage(200, 200, {0, 0, 0, 1});
+        Platform::Image target =
+            Platform::MakeImage(static_cast<int>(screen.x), static_cast<int>(screen.y), {0, 0, 0, 1});
         Platform::RasterizeUiDrawList(list, target);
         return target;
     }
