@@ -18,6 +18,15 @@ std::vector<Canvas*>& Enabled() {
 long nextSerial = 0;
 } // namespace
 
+void Canvas::SetRenderMode(CanvasRenderMode mode) {
+    if (mode == _renderMode) return;
+    _renderMode = mode;
+    if (mode == CanvasRenderMode::WorldSpace) {
+        if (auto* rect = GetComponent<RectTransform>()) rect->ClearDrivenSize();
+        GetTransform().SetLocalScale({1, 1, 1});
+    }
+}
+
 float Canvas::ScaleFactorFor(Vector2 screenSize) const {
     if (_scaleMode == CanvasScaleMode::ConstantPixelSize) return 1;
     if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || screenSize.x <= 0 ||

@@ -18,7 +18,8 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 class Canvas : public Component {
 public:
     CanvasRenderMode GetRenderMode() const { return _renderMode; }
-    void SetRenderMode(CanvasRenderMode mode) { _renderMode = mode; }
+    // A canvas turned into a world-space one gives its placement back to its Transform.
+    void SetRenderMode(CanvasRenderMode mode);
     CanvasScaleMode GetScaleMode() const { return _scaleMode; }
     void SetScaleMode(CanvasScaleMode mode) { _scaleMode = mode; }
     Vector2 GetReferenceResolution() const { return _referenceResolution; }

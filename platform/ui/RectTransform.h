@@ -50,6 +50,7 @@ public:
         _driven = true;
         _drivenSize = size;
     }
+    void ClearDrivenSize() { _driven = false; }
 
     template <class F> static void Describe(F& f) {
         f.Add("_anchorMin", &RectTransform::_anchorMin);
