@@ -1,6 +1,14 @@
 #include "platform/ui/UiMeshBuilder.h"
 
+#include <algorithm>
+
 namespace Platform {
+
+namespace {
+bool Overlaps(Vector2 aMin, Vector2 aMax, Vector2 bMin, Vector2 bMax) {
+    return aMin.x < bMax.x && bMin.x < aMax.x && aMin.y < bMax.y && bMin.y < aMax.y;
+}
+} // namespace
 
 bool UiMeshBuilder::ToScreen(Vector2 local, Vector2& screen) const {
     const Vector3 world(_matrix * Vector4(local.x, local.y, 0, 1));
@@ -9,39 +17,56 @@ bool UiMeshBuilder::ToScreen(Vector2 local, Vector2& screen) const {
     return true;
 }
 
-void UiMeshBuilder::UseTexture(const Image* texture, bool alphaTexture) {
-    auto& commands = _list.commands;
-    if (!commands.empty()) {
-        UiDrawCommand& last = commands.back();
-        const bool sameEnd = last.firstIndex + last.indexCount == _list.indices.size();
-        if (sameEnd && last.texture == texture && last.alphaTexture == alphaTexture) return;
-    }
-    UiDrawCommand command;
-    command.texture = texture;
-    command.alphaTexture = alphaTexture;
-    command.firstIndex = static_cast<std::uint32_t>(_list.indices.size());
-    commands.push_back(command);
-}
-
 void UiMeshBuilder::AddFan(const Image* texture, bool alphaTexture, const Vector2* positions,
                            const Vector2* uvs, int count, Color color) {
     if (count < 3 || color.a <= 0) return;
     const auto base = static_cast<std::uint32_t>(_list.vertices.size());
+    Piece piece{base, static_cast<std::uint32_t>(count), Vector2(1e30f), Vector2(-1e30f)};
     for (int i = 0; i < count; ++i) {
         Vector2 screen;
         if (!ToScreen(positions[i], screen)) {
             _list.vertices.resize(base);
             return;
         }
+        piece.min = glm::min(piece.min, screen);
+        piece.max = glm::max(piece.max, screen);
         _list.vertices.push_back({screen, uvs[i], color});
     }
-    UseTexture(texture, alphaTexture);
-    for (int i = 1; i + 1 < count; ++i) {
-        _list.indices.push_back(base);
-        _list.indices.push_back(base + static_cast<std::uint32_t>(i));
-        _list.indices.push_back(base + static_cast<std::uint32_t>(i + 1));
+    Place(texture, alphaTexture, piece);
+}
+
+void UiMeshBuilder::Place(const Image* texture, bool alphaTexture, const Piece& piece) {
+    // Walk back over the batches drawn after a possible home; stop at the first that overlaps.
+    for (auto it = _batches.rbegin(); it != _batches.rend(); ++it) {
+        if (it->texture == texture && it->alphaTexture == alphaTexture) {
+            it->pieces.push_back(piece);
+            return;
+        }
+        const bool blocked = std::any_of(it->pieces.begin(), it->pieces.end(), [&](const Piece& other) {
+            return Overlaps(piece.min, piece.max, other.min, other.max);
+        });
+        if (blocked) break;
     }
-    _list.commands.back().indexCount += static_cast<std::uint32_t>((count - 2) * 3);
+    _batches.push_back({texture, alphaTexture, {piece}});
+}
+
+void UiMeshBuilder::Flush() {
+    for (const Batch& batch : _batches) {
+        UiDrawCommand command;
+        command.texture = batch.texture;
+        command.alphaTexture = batch.alphaTexture;
+        command.firstIndex = static_cast<std::uint32_t>(_list.indices.size());
+        for (const Piece& piece : batch.pieces) {
+            for (std::uint32_t i = 1; i + 1 < piece.vertexCount; ++i) {
+                _list.indices.push_back(piece.firstVertex);
+                _list.indices.push_back(piece.firstVertex + i);
+                _list.indices.push_back(piece.firstVertex + i + 1);
+            }
+        }
+        command.indexCount = static_cast<std::uint32_t>(_list.indices.size()) - command.firstIndex;
+        _list.commands.push_back(command);
+    }
+    _batches.clear();
 }
 
 void UiMeshBuilder::AddQuad(const Image* texture, bool alphaTexture, Rect position, Rect uv, Color color) {

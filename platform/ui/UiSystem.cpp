@@ -136,6 +136,7 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
             builder.SetMatrix(g->GetTransform().LocalToWorldMatrix());
             g->Populate(builder);
         }
+        builder.Flush(); // canvases never mix: each draws over the one before
     }
 }
 
