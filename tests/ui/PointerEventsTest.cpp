@@ -187,6 +187,48 @@ TEST_F(PointerEventsTest, DragReportsDeltasAndThePressPosition) {
     EXPECT_EQ(icon.GetRectTransform()->GetAnchoredPosition(), Vector2(30, -10));
 }
 
+TEST_F(PointerEventsTest, DraggedIconLiftedToATopLayerReturnsToItsCell) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& cell = MakeRect("Cell", canvas.GetTransform(), {-50, -50}, {40, 40}); // centre 50,50
+    RectTransform& top = MakeRect("DragLayer", canvas.GetTransform(), {0, 0}, {200, 200});
+    UiImage& icon = MakeUiImage("Icon", cell.GetTransform(), {0, 0}, {40, 40});
+    struct Lift : Component, IBeginDragHandler, IDragHandler, IEndDragHandler {
+        Transform* layer = nullptr;
+        Transform* home = nullptr;
+        void OnBeginDrag(PointerEventData&) override {
+            home = GetTransform().GetParent();
+            GetTransform().SetParent(layer); // stays where it is on screen
+        }
+        void OnDrag(PointerEventData& e) override {
+            const float z = GetTransform().GetPosition().z;
+            GetTransform().SetPosition({e.position.x, e.position.y, z});
+        }
+        void OnEndDrag(PointerEventData&) override {
+            GetTransform().SetParent(home);
+            GetTransform().SetLocalPosition({0, 0, 0});
+        }
+    };
+    auto* lift = icon.GetGameObject().AddComponent<Lift>();
+    lift->layer = &top.GetTransform();
+    StepFrames(1);
+
+    PointerDown({50, 50});
+    PointerMove({120, 140});
+    StepFrames(1);
+    EXPECT_EQ(icon.GetTransform().GetParent(), &top.GetTransform());
+    EXPECT_EQ(Ui().Raycast({120, 140}).front(), &icon);
+    // Held over the layer, the icon keeps its screen place while the screen changes size around it:
+    // its anchored position in the centred layer is what stays.
+    Input::SetScreenSize({300, 300});
+    StepFrames(1);
+    EXPECT_EQ(Ui().Raycast({170, 190}).front(), &icon);
+    PointerUp({170, 190});
+    StepFrames(1);
+    EXPECT_EQ(icon.GetTransform().GetParent(), &cell.GetTransform());
+    EXPECT_EQ(icon.GetRectTransform()->GetAnchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(Ui().Raycast({100, 100}).front(), &icon); // the cell's centre on the bigger screen
+}
+
 TEST_F(PointerEventsTest, ButtonClicksOnReleaseOverItselfOnlyWhenInteractable) {
     Canvas& canvas = MakeCanvas();
     UiImage& image = MakeUiImage("Play", canvas.GetTransform(), {0, 0}, {100, 100});
