@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "platform/ui/UiRegistration.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -8,6 +9,7 @@ void RegisterGameTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Platform::RegisterUiTypes();
     Tovel::TimeEffects::RegisterSlowMotionTypes();
 }
 
