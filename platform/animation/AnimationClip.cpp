@@ -1,5 +1,7 @@
 #include "platform/animation/AnimationClip.h"
 
+#include "platform/core/Resources.h"
+
 #include <cmath>
 
 namespace Platform {
@@ -116,13 +118,14 @@ void AnimationClip::RootDelta(float fromTime, float toTime, Vector3& deltaPositi
     deltaYaw = y1 - y0;
 }
 
-AnimationClip AnimationClip::FromJson(const nlohmann::json& json, const std::string& name,
-                                      const std::string& file) {
-    const ContentPlace place{file, ""};
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, const std::string& name,
+                                                       const std::string& file) {
+    const ContentPlace place{file, name};
     if (!json.is_object()) ThrowContentError(place, "", "a clip must be a JSON object");
     const float length = ContentRead::Number(ContentRead::Required(json, "length", place), "length", place);
     if (!(length > 0)) ThrowContentError(place, "length", "must be greater than 0");
-    AnimationClip clip(name, length, ContentRead::Bool(json, "loop", false, place));
+    auto made = std::make_shared<AnimationClip>(name, length, ContentRead::Bool(json, "loop", false, place));
+    AnimationClip& clip = *made;
     bool smooth = true;
     if (const auto* mode = ContentRead::Optional(json, "interpolation")) {
         const std::string text = ContentRead::String(*mode, "interpolation", place);
@@ -166,11 +169,13 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& json, const std::str
         }
     }
     clip.Finish(smooth);
-    return clip;
+    return made;
 }
 
-AnimationClip AnimationClip::Load(const std::string& path, const std::string& name) {
-    return FromJson(ContentRead::File(path), name, path);
+std::shared_ptr<Asset> AnimationClip::LoadFromContent(const std::string& name) {
+    const auto file = Resources::FindFile("animation/clips", name, ".json");
+    if (!file) return nullptr;
+    return FromJson(Resources::ReadJson(*file), name, Resources::DisplayName(*file));
 }
 
 } // namespace Platform

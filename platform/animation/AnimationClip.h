@@ -2,8 +2,10 @@
 
 #include "platform/animation/AnimationContent.h"
 #include "platform/animation/KeyframeCurve.h"
+#include "platform/core/Asset.h"
 #include "platform/core/MathTypes.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,9 +25,9 @@ struct BoneTrack {
 // One animation: bone tracks, a length in seconds, a loop flag and an optional root curve (the
 // path of the animated object in its own space, plus its turn about y), from which the animator
 // takes the displacement of each frame.
-class AnimationClip {
+// Loaded by name from content/animation/clips/<Name>.json (see docs/animation.md).
+class AnimationClip : public Asset {
 public:
-    const std::string& GetName() const { return _name; }
     float GetLength() const { return _length; }
     bool IsLooping() const { return _loop; }
     const std::vector<BoneTrack>& Tracks() const { return _tracks; }
@@ -39,14 +41,16 @@ public:
     void RootDelta(float fromTime, float toTime, Vector3& deltaPosition, float& deltaYaw) const;
 
     // Builds a clip from its JSON form; errors name the file and field.
-    static AnimationClip FromJson(const nlohmann::json& json, const std::string& name,
-                                  const std::string& file);
-    static AnimationClip Load(const std::string& path, const std::string& name);
+    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json, const std::string& name,
+                                                   const std::string& file);
+    // The resource store's loader for clips: null when there is no such file.
+    static std::shared_ptr<Asset> LoadFromContent(const std::string& name);
 
     // For clips built in code (tests, tools).
     AnimationClip() = default;
-    AnimationClip(std::string name, float length, bool loop)
-        : _name(std::move(name)), _length(length), _loop(loop) {}
+    AnimationClip(const std::string& name, float length, bool loop) : _length(length), _loop(loop) {
+        SetName(name);
+    }
     BoneTrack& AddTrack(const std::string& bone);
     KeyframeCurve<Vector3>& RootPosition() { return _rootPosition; }
     KeyframeCurve<float>& RootYaw() { return _rootYaw; }
@@ -57,7 +61,6 @@ private:
     Vector3 RootPositionAt(float time) const;
     float RootYawAt(float time) const;
 
-    std::string _name;
     float _length = 1;
     bool _loop = false;
     std::vector<BoneTrack> _tracks;

@@ -1,30 +1,12 @@
 #include "platform/animation/AnimationContent.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/core/ContentError.h"
 
 namespace Platform {
 
-namespace {
-std::string Describe(const ContentPlace& place, const std::string& field, const std::string& message) {
-    std::ostringstream out;
-    out << place.file;
-    if (!place.path.empty()) out << ": " << place.path;
-    if (!field.empty()) out << (place.path.empty() ? ": " : ".") << field;
-    out << ": " << message;
-    return out.str();
-}
-} // namespace
-
-AnimationContentError::AnimationContentError(const ContentPlace& place, const std::string& field,
-                                             const std::string& message)
-    : std::runtime_error(Describe(place, field, message)), _file(place.file), _path(place.path),
-      _field(field) {}
-
 void ThrowContentError(const ContentPlace& place, const std::string& field, const std::string& message) {
-    throw AnimationContentError(place, field, message);
+    throw ContentError(place.file, place.path, field, message);
 }
-
 ContentPlace Child(const ContentPlace& place, const std::string& member) {
     return {place.file, place.path.empty() ? member : place.path + "." + member};
 }
@@ -73,16 +55,6 @@ std::string String(const nlohmann::json& value, const char* field, const Content
 const nlohmann::json& Array(const nlohmann::json& value, const char* field, const ContentPlace& place) {
     if (!value.is_array()) ThrowContentError(place, field, "expected a list, got " + value.dump());
     return value;
-}
-
-nlohmann::json File(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) ThrowContentError({path, ""}, "", "cannot be read");
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        ThrowContentError({path, ""}, "", std::string("is not valid JSON: ") + e.what());
-    }
 }
 
 } // namespace ContentRead

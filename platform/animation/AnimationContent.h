@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 
 namespace Platform {
@@ -12,18 +11,7 @@ struct ContentPlace {
     std::string path; // object path inside the file, like "layers[0].states[2]"
 };
 
-// Bad animation content: names the file, the object path and the field.
-class AnimationContentError : public std::runtime_error {
-public:
-    AnimationContentError(const ContentPlace& place, const std::string& field, const std::string& message);
-    const std::string& File() const { return _file; }
-    const std::string& ObjectPath() const { return _path; }
-    const std::string& Field() const { return _field; }
-
-private:
-    std::string _file, _path, _field;
-};
-
+// Throws a ContentError naming the file, the object path and the field.
 [[noreturn]] void ThrowContentError(const ContentPlace& place, const std::string& field,
                                     const std::string& message);
 
@@ -36,8 +24,6 @@ float Number(const nlohmann::json& object, const char* field, float fallback, co
 bool Bool(const nlohmann::json& object, const char* field, bool fallback, const ContentPlace& place);
 std::string String(const nlohmann::json& value, const char* field, const ContentPlace& place);
 const nlohmann::json& Array(const nlohmann::json& value, const char* field, const ContentPlace& place);
-// Reads a whole JSON file; a missing or unparsable file is a content error.
-nlohmann::json File(const std::string& path);
 } // namespace ContentRead
 
 ContentPlace Child(const ContentPlace& place, const std::string& member);

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/IAnimatorRootMotionHandler.h"
 #include "platform/animation/StateBehaviourTypes.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -31,7 +32,8 @@ Animator::~Animator() = default;
 
 // ---- set-up -------------------------------------------------------------------------------------
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+    _controllerAsset = controller;
     _controller = std::move(controller);
     CreateBehaviours();
     _parameters.clear();
@@ -63,10 +65,9 @@ void Animator::CreateBehaviours() {
     _behaviours.clear();
     _stateBehaviours.clear();
     if (!_controller) return;
-    const StateBehaviourTypes& types = StateBehaviourTypes::Global();
     auto make = [&](const std::vector<BehaviourSpec>& specs, std::vector<StateMachineBehaviour*>& out) {
         for (const BehaviourSpec& spec : specs) {
-            _behaviours.push_back(types.Make(spec.type, spec.fields, spec.place));
+            _behaviours.push_back(MakeStateBehaviour(spec));
             out.push_back(_behaviours.back().get());
         }
     };
@@ -127,23 +128,33 @@ void Animator::ResetPlayback() {
     }
 }
 
+void Animator::Describe(Fields<Animator>& f) {
+    f.Add("_controller", &Animator::_controllerAsset)
+        .Add("_speed", &Animator::_speed)
+        .Add("_applyRootMotion", &Animator::_applyRootMotion);
+}
+
 void Animator::Awake() {
+    // Content fills the controller field directly; build what plays it now.
+    if (_controllerAsset != _controller) SetController(_controllerAsset);
     if (!_bound) Rebind();
 }
 
 void Animator::OnEnable() {
     // Switching the object on starts its animation afresh from the default states.
     if (_controller) ResetPlayback();
-    AnimationSystem::Add(*this);
+    if (Engine::HasCurrent()) Engine::Current().RequireSystem<AnimationSystem>().Add(*this);
 }
 
 void Animator::OnDisable() {
-    AnimationSystem::Remove(*this);
+    if (Engine::HasCurrent()) {
+        if (auto* system = Engine::Current().GetSystem<AnimationSystem>()) system->Remove(*this);
+    }
     if (_stepping) _halted = true;
 }
 
 void Animator::OnDestroy() {
-    AnimationSystem::Remove(*this);
+    OnDisable();
 }
 
 // ---- parameters ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ public:
     ~Animator() override;
 
     // Replaces the controller: new behaviour copies, parameters at their defaults, default states.
-    void SetController(std::shared_ptr<const AnimatorController> controller);
+    void SetController(std::shared_ptr<AnimatorController> controller);
     const AnimatorController* GetController() const { return _controller.get(); }
 
     // Parameters by name (or by StringToHash of the name). Unknown names and wrong kinds are
@@ -98,6 +99,7 @@ public:
     // One animation phase: called by the animation system with the frame's game time.
     void Advance(float deltaTime);
 
+    static void Describe(Fields<Animator>& f);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -156,9 +158,9 @@ private:
                                 bool loops);
     void StartTransition(int layer, const AnimatorTransitionData& transition, bool anyState);
     void FinishTransition(int layer);
-    void Enter(int layer, const Playback& playback);
-    void Update(int layer, const Playback& playback);
-    void Exit(int layer, const Playback& playback);
+    void CallEnter(int layer, const Playback& playback);
+    void CallUpdate(int layer, const Playback& playback);
+    void CallExit(int layer, const Playback& playback);
     AnimatorStateInfo Info(int layer, const Playback& playback) const;
     float StateSpeed(const AnimatorStateData& state) const;
     float TransitionProgress(const LayerRuntime& runtime) const;
@@ -169,6 +171,7 @@ private:
     void HandRootMotion();
     IAnimatorRootMotionHandler* FindRootMotionHandler();
 
+    std::shared_ptr<AnimatorController> _controllerAsset; // the designer field
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<ParameterValue> _parameters;
     std::vector<LayerRuntime> _layers;

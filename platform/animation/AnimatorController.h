@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/core/Asset.h"
 
 #include <functional>
 #include <memory>
@@ -12,7 +13,6 @@
 namespace Platform {
 
 class StateMachineBehaviour;
-class StateBehaviourTypes;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
@@ -95,9 +95,9 @@ using ClipResolver = std::function<std::shared_ptr<const AnimationClip>(const st
 
 // The shared, read-only description of an animator's state machines. Every Animator that plays
 // a controller keeps its own parameter values, playback and behaviour copies.
-class AnimatorController {
+// Loaded by name from content/animation/controllers/<Name>.json (see docs/animation.md).
+class AnimatorController : public Asset {
 public:
-    const std::string& GetName() const { return _name; }
     const std::vector<AnimatorParameter>& Parameters() const { return _parameters; }
     const std::vector<AnimatorLayerData>& Layers() const { return _layers; }
     int FindParameter(const std::string& name) const;
@@ -107,15 +107,13 @@ public:
     // Reads a controller; unknown states, parameters, clips or behaviour types and conditions of
     // the wrong kind are content errors naming the file, the controller and the field.
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json, const std::string& name,
-                                                        const std::string& file, const ClipResolver& clips,
-                                                        const StateBehaviourTypes& behaviourTypes);
-    static std::shared_ptr<AnimatorController> Load(const std::string& path, const std::string& name,
-                                                    const ClipResolver& clips,
-                                                    const StateBehaviourTypes& behaviourTypes);
+                                                        const std::string& file, const ClipResolver& clips);
+    // The resource store's loader for controllers, taking clips from the store: null when there
+    // is no such file.
+    static std::shared_ptr<Asset> LoadFromContent(const std::string& name);
 
 private:
     friend class AnimatorControllerReader;
-    std::string _name;
     std::vector<AnimatorParameter> _parameters;
     std::unordered_map<std::string, int> _parameterIndex;
     std::vector<AnimatorLayerData> _layers;

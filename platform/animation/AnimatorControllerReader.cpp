@@ -1,5 +1,6 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/StateBehaviourTypes.h"
+#include "platform/core/Resources.h"
 
 #include <set>
 
@@ -58,9 +59,8 @@ int AnimatorController::FindLayer(const std::string& name) const {
 // transitions may name states that come later in the file, then transitions and entries.
 class AnimatorControllerReader {
 public:
-    AnimatorControllerReader(AnimatorController& controller, std::string file, const ClipResolver& clips,
-                             const StateBehaviourTypes& behaviourTypes)
-        : _c(controller), _file(std::move(file)), _clips(clips), _behaviourTypes(behaviourTypes) {}
+    AnimatorControllerReader(AnimatorController& controller, std::string file, const ClipResolver& clips)
+        : _c(controller), _file(std::move(file)), _clips(clips) {}
 
     void Read(const nlohmann::json& json) {
         const ContentPlace root = Place("");
@@ -84,7 +84,7 @@ private:
 
     ContentPlace Place(const std::string& path) const {
         // The controller's name leads every object path, so that messages name file and controller.
-        return {_file, path.empty() ? "controller " + _c._name : "controller " + _c._name + ": " + path};
+        return {_file, path.empty() ? _c.GetName() : _c.GetName() + "." + path};
     }
 
     static void CheckFields(const nlohmann::json& object, std::initializer_list<const char*> known,
@@ -225,7 +225,7 @@ private:
             spec.fields.erase("type");
             spec.place = bplace;
             // Building one copy now reports unknown types and bad fields while the file is read.
-            _behaviourTypes.Make(spec.type, spec.fields, bplace);
+            MakeStateBehaviour(spec);
             specs.push_back(std::move(spec));
         }
         return specs;
@@ -423,22 +423,23 @@ private:
     AnimatorController& _c;
     std::string _file;
     const ClipResolver& _clips;
-    const StateBehaviourTypes& _behaviourTypes;
 };
 
-std::shared_ptr<AnimatorController>
-AnimatorController::FromJson(const nlohmann::json& json, const std::string& name, const std::string& file,
-                             const ClipResolver& clips, const StateBehaviourTypes& behaviourTypes) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& json,
+                                                                 const std::string& name,
+                                                                 const std::string& file,
+                                                                 const ClipResolver& clips) {
     auto controller = std::make_shared<AnimatorController>();
-    controller->_name = name;
-    AnimatorControllerReader(*controller, file, clips, behaviourTypes).Read(json);
+    controller->SetName(name);
+    AnimatorControllerReader(*controller, file, clips).Read(json);
     return controller;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path, const std::string& name,
-                                                             const ClipResolver& clips,
-                                                             const StateBehaviourTypes& behaviourTypes) {
-    return FromJson(ContentRead::File(path), name, path, clips, behaviourTypes);
+std::shared_ptr<Asset> AnimatorController::LoadFromContent(const std::string& name) {
+    const auto file = Resources::FindFile("animation/controllers", name, ".json");
+    if (!file) return nullptr;
+    const ClipResolver clips = [](const std::string& clip) { return Resources::Load<AnimationClip>(clip); };
+    return FromJson(Resources::ReadJson(*file), name, Resources::DisplayName(*file), clips);
 }
 
 } // namespace Platform

@@ -37,7 +37,7 @@ void Animator::StepLayer(int layer, float dt) {
         r.started = true;
         if (r.pending.kind == Request::None) {
             r.current = {data.machines[0].entryState, 0, 0, true};
-            Enter(layer, r.current);
+            CallEnter(layer, r.current);
             if (_halted) return;
         }
     }
@@ -53,9 +53,9 @@ void Animator::StepLayer(int layer, float dt) {
     }
     AccumulateRootMotion(layer);
 
-    if (!r.current.justEntered) Update(layer, r.current);
+    if (!r.current.justEntered) CallUpdate(layer, r.current);
     if (_halted) return;
-    if (r.inTransition && !r.next.justEntered) Update(layer, r.next);
+    if (r.inTransition && !r.next.justEntered) CallUpdate(layer, r.next);
     if (_halted) return;
 
     if (r.inTransition) {
@@ -98,10 +98,10 @@ void Animator::ApplyRequest(int layer) {
         // Restarting the playing state leaves it before entering it again, so that its behaviours
         // never see an exit that belongs to an earlier visit arrive after the new entry.
         const bool restart = oldCurrent.state == target.state && !hadNext;
-        if (restart) Exit(layer, oldCurrent);
-        if (!_halted) Enter(layer, r.current);
-        if (hadNext && !_halted) Exit(layer, oldNext);
-        if (!restart && oldCurrent.state >= 0 && !_halted) Exit(layer, oldCurrent);
+        if (restart) CallExit(layer, oldCurrent);
+        if (!_halted) CallEnter(layer, r.current);
+        if (hadNext && !_halted) CallExit(layer, oldNext);
+        if (!restart && oldCurrent.state >= 0 && !_halted) CallExit(layer, oldCurrent);
         return;
     }
     Playback cut{};
@@ -119,8 +119,8 @@ void Animator::ApplyRequest(int layer) {
     r.transitionAnyState = false;
     r.transitionElapsed = 0;
     r.transitionDuration = request.duration * source.Length();
-    Enter(layer, r.next);
-    if (cut.state >= 0 && !_halted) Exit(layer, cut);
+    CallEnter(layer, r.next);
+    if (cut.state >= 0 && !_halted) CallExit(layer, cut);
     if (r.transitionDuration <= 0 && !_halted) FinishTransition(layer);
 }
 
@@ -202,14 +202,14 @@ void Animator::StartTransition(int layer, const AnimatorTransitionData& t, bool 
     r.transitionElapsed = 0;
     r.transitionDuration = t.fixedDuration ? t.duration : t.duration * source.Length();
     r.next = {t.target, t.offset, t.offset, true};
-    Enter(layer, r.next);
+    CallEnter(layer, r.next);
     if (r.transitionDuration <= 0 && !_halted) FinishTransition(layer);
 }
 
 void Animator::FinishTransition(int layer) {
     LayerRuntime& r = _layers[static_cast<std::size_t>(layer)];
     const Playback previous = r.current;
-    Exit(layer, previous);
+    CallExit(layer, previous);
     r.current = r.next;
     r.next = {};
     r.inTransition = false;
@@ -222,7 +222,7 @@ void Animator::FinishTransition(int layer) {
 
 // The callbacks go through an index loop over a list that never changes after SetController, and
 // stop as soon as a behaviour switches the animator's object off.
-void Animator::Enter(int layer, const Playback& p) {
+void Animator::CallEnter(int layer, const Playback& p) {
     const AnimatorStateInfo info = Info(layer, p);
     for (StateMachineBehaviour* b :
          _stateBehaviours[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)]) {
@@ -231,7 +231,7 @@ void Animator::Enter(int layer, const Playback& p) {
     }
 }
 
-void Animator::Update(int layer, const Playback& p) {
+void Animator::CallUpdate(int layer, const Playback& p) {
     const AnimatorStateInfo info = Info(layer, p);
     for (StateMachineBehaviour* b :
          _stateBehaviours[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)]) {
@@ -240,7 +240,7 @@ void Animator::Update(int layer, const Playback& p) {
     }
 }
 
-void Animator::Exit(int layer, const Playback& p) {
+void Animator::CallExit(int layer, const Playback& p) {
     const AnimatorStateInfo info = Info(layer, p);
     for (StateMachineBehaviour* b :
          _stateBehaviours[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)]) {
