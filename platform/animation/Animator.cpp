@@ -222,6 +222,12 @@ void Animator::ResetTrigger(int hash) {
 #undef BRAKKA_PARAMETER_SETTER
 
 bool Animator::GetBool(const std::string& name) const {
+    // Reads triggers too: whether one is still waiting to be consumed.
+    const int t = _controller ? _controller->FindParameter(name) : -1;
+    if (t >= 0 &&
+        _controller->Parameters()[static_cast<std::size_t>(t)].type == AnimatorParameterType::Trigger) {
+        return _parameters[static_cast<std::size_t>(t)].b;
+    }
     const int i = ParameterIndex(name, AnimatorParameterType::Bool, "GetBool");
     return i >= 0 && _parameters[static_cast<std::size_t>(i)].b;
 }
