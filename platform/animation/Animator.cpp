@@ -168,7 +168,7 @@ int Animator::ParameterIndex(const std::string& name, AnimatorParameterType type
         return -1;
     }
     if (_controller->Parameters()[static_cast<std::size_t>(index)].type != type) {
-        Log::Warning(std::string("Animator.") + operation + ": parameter \"" + name + "\" is not a " +
+        Log::Warning(std::string("Animator.") + operation + ": parameter \"" + name + "\" is not of type " +
                      TypeName(type));
         return -1;
     }

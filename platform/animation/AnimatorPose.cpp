@@ -25,12 +25,6 @@ float ClipTime(const AnimationClip& clip, float normalizedTime) {
     return Math::Clamp01(normalizedTime) * clip.GetLength();
 }
 
-Quaternion Nlerp(const Quaternion& from, const Quaternion& to, float t) {
-    const Vector4 a = AsVector(from);
-    Vector4 b = AsVector(to);
-    if (glm::dot(a, b) < 0) b = -b;
-    return AsQuaternion(a + (b - a) * t);
-}
 } // namespace
 
 void Animator::SamplePlayback(int layer, const Playback& p, float weight) {
@@ -96,7 +90,8 @@ void Animator::EvaluatePose() {
             }
             if (_weightRotation[i] > 0) {
                 const float f = layerWeight * std::min(_weightRotation[i], 1.0f);
-                pose.rotation = Nlerp(pose.rotation, AsQuaternion(_accRotation[i]), f);
+                // Layers can differ by large angles: slerp keeps the turn proportional to the weight.
+                pose.rotation = glm::normalize(glm::slerp(pose.rotation, AsQuaternion(_accRotation[i]), f));
                 _touched[i] |= ChannelRotation;
             }
             if (_weightScale[i] > 0) {
