@@ -91,7 +91,8 @@ void Animator::EvaluatePose() {
             if (_weightRotation[i] > 0) {
                 const float f = layerWeight * std::min(_weightRotation[i], 1.0f);
                 // Layers can differ by large angles: slerp keeps the turn proportional to the weight.
-                pose.rotation = glm::normalize(glm::slerp(pose.rotation, AsQuaternion(_accRotation[i]), f));
+                const Quaternion target = AsQuaternion(_accRotation[i]);
+                pose.rotation = f >= 1 ? target : glm::normalize(glm::slerp(pose.rotation, target, f));
                 _touched[i] |= ChannelRotation;
             }
             if (_weightScale[i] > 0) {
