@@ -117,10 +117,13 @@ void Animator::Rebind() {
 }
 
 void Animator::ResetPlayback() {
-    for (std::size_t i = 0; i < _layers.size(); ++i) {
-        const float weight = _layers[i].weight;
-        _layers[i] = LayerRuntime{};
-        _layers[i].weight = weight;
+    for (LayerRuntime& r : _layers) {
+        // Keeps the weight and a Play or CrossFade asked for while the object was off.
+        const float weight = r.weight;
+        const Request pending = r.pending;
+        r = LayerRuntime{};
+        r.weight = weight;
+        r.pending = pending;
     }
     // A trigger left over from before the object was switched off would fire out of context.
     for (std::size_t i = 0; i < _parameters.size(); ++i) {
@@ -135,14 +138,15 @@ void Animator::Describe(Fields<Animator>& f) {
 }
 
 void Animator::Awake() {
-    // Content fills the controller field directly; build what plays it now.
-    if (_controllerAsset != _controller) SetController(_controllerAsset);
+    Prepare();
     if (!_bound) Rebind();
 }
 
 void Animator::OnEnable() {
-    // Switching the object on starts its animation afresh from the default states.
-    if (_controller) ResetPlayback();
+    // Switching the object on again starts its animation afresh from the default states.
+    Prepare();
+    if (_controller && _wasEnabled) ResetPlayback();
+    _wasEnabled = true;
     if (Engine::HasCurrent()) Engine::Current().RequireSystem<AnimationSystem>().Add(*this);
 }
 
@@ -161,6 +165,7 @@ void Animator::OnDestroy() {
 
 int Animator::ParameterIndex(const std::string& name, AnimatorParameterType type,
                              const char* operation) const {
+    Prepare();
     const int index = _controller ? _controller->FindParameter(name) : -1;
     if (index < 0) {
         Log::Warning(std::string("Animator.") + operation + ": parameter \"" + name +
@@ -176,12 +181,14 @@ int Animator::ParameterIndex(const std::string& name, AnimatorParameterType type
 }
 
 int Animator::ParameterIndex(int hash, AnimatorParameterType type, const char* operation) const {
+    Prepare();
     const int index = _controller ? _controller->FindParameterByHash(hash) : -1;
     if (index < 0) return ParameterIndex(std::to_string(hash), type, operation);
     return ParameterIndex(_controller->Parameters()[static_cast<std::size_t>(index)].name, type, operation);
 }
 
 bool Animator::HasParameter(const std::string& name) const {
+    Prepare();
     return _controller && _controller->FindParameter(name) >= 0;
 }
 
@@ -223,6 +230,7 @@ void Animator::ResetTrigger(int hash) {
 
 bool Animator::GetBool(const std::string& name) const {
     // Reads triggers too: whether one is still waiting to be consumed.
+    Prepare();
     const int t = _controller ? _controller->FindParameter(name) : -1;
     if (t >= 0 &&
         _controller->Parameters()[static_cast<std::size_t>(t)].type == AnimatorParameterType::Trigger) {
@@ -265,6 +273,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 int Animator::ResolveLayer(const std::string& stateName, int layer, int& state, const char* operation) const {
+    Prepare();
     state = -1;
     if (_controller) {
         if (layer >= 0 && layer < GetLayerCount()) {

@@ -27,7 +27,10 @@ public:
 
     // Replaces the controller: new behaviour copies, parameters at their defaults, default states.
     void SetController(std::shared_ptr<AnimatorController> controller);
-    const AnimatorController* GetController() const { return _controller.get(); }
+    const AnimatorController* GetController() const {
+        Prepare();
+        return _controller.get();
+    }
 
     // Parameters by name (or by StringToHash of the name). Unknown names and wrong kinds are
     // logged as warnings and change nothing; getters then read zero or false.
@@ -55,7 +58,10 @@ public:
     void CrossFade(const std::string& stateName, float normalizedDuration, int layer = -1,
                    float normalizedTimeOffset = 0);
 
-    int GetLayerCount() const { return static_cast<int>(_layers.size()); }
+    int GetLayerCount() const {
+        Prepare();
+        return static_cast<int>(_layers.size());
+    }
     int GetLayerIndex(const std::string& layerName) const;
     const std::string& GetLayerName(int layer) const;
     // Layers above the first override those below them by their weight; the first always counts fully.
@@ -79,6 +85,7 @@ public:
 
     // This animator's copies of the state behaviours of type T (or derived), in content order.
     template <class T> std::vector<T*> GetBehaviours() const {
+        Prepare();
         std::vector<T*> out;
         for (const auto& b : _behaviours) {
             if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
@@ -86,6 +93,7 @@ public:
         return out;
     }
     template <class T> T* GetBehaviour() const {
+        Prepare();
         for (const auto& b : _behaviours) {
             if (auto* t = dynamic_cast<T*>(b.get())) return t;
         }
@@ -142,6 +150,11 @@ private:
         bool b;
     };
 
+    // Content sets the controller field before any hook runs, and other components may talk to
+    // the animator before its Awake: whatever plays the controller is built on first use.
+    void Prepare() const {
+        if (_controllerAsset != _controller) const_cast<Animator*>(this)->SetController(_controllerAsset);
+    }
     void CreateBehaviours();
     void ResetPlayback();
     int ParameterIndex(const std::string& name, AnimatorParameterType type, const char* operation) const;
@@ -181,6 +194,7 @@ private:
     float _speed = 1;
     bool _applyRootMotion = true;
     bool _stepping = false;
+    bool _wasEnabled = false;
     bool _halted = false; // deactivated by a behaviour during this phase
     Vector3 _deltaPosition{0};
     Quaternion _deltaRotation{1, 0, 0, 0};

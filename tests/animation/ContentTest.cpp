@@ -35,6 +35,31 @@ TEST_F(AnimationTest, ControllerFromContentDrivesATemplatesAnimator) {
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).fullPath, "Base.Combo0.Punch1");
 }
 
+// Talks to the animator on its object before the animator's own Awake has run.
+class EarlyAnimatorUser : public Component {
+public:
+    std::size_t combos = 0;
+    void Awake() override {
+        Animator* animator = GetComponent<Animator>();
+        animator->SetFloat("PunchSpeedMultiplier", 0.5f);
+        animator->SetTrigger("Punch");
+        combos = animator->GetBehaviours<ComboMarker>().size();
+    }
+};
+
+TEST_F(AnimationTest, AnimatorAnswersComponentsThatWakeBeforeIt) {
+    TypeRegistry::Global().RegisterComponent<EarlyAnimatorUser>("EarlyAnimatorUser");
+    GameObject* rig = Instantiate(Resources::LoadTemplate("AnimationRigWithSetter"));
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->GetComponent<EarlyAnimatorUser>()->combos, 2u);
+    StepFrames(1);
+    Animator* animator = rig->GetComponent<Animator>();
+    EXPECT_FLOAT_EQ(animator->GetFloat("PunchSpeedMultiplier"), 0.5f);
+    EXPECT_TRUE(animator->IsInTransition(0)); // the early trigger was kept and consumed
+    EXPECT_FALSE(animator->GetBool("Punch"));
+    EXPECT_FALSE(Log().Contains("does not exist", LogLevel::Warning));
+}
+
 TEST_F(AnimationTest, BrokenControllerFileNamesTheFile) {
     try {
         Resources::Load<AnimatorController>("BrokenClip");
