@@ -33,6 +33,12 @@ Animator::~Animator() = default;
 // ---- set-up -------------------------------------------------------------------------------------
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+    if (_stepping) {
+        // A behaviour is being called from the current controller: swap once the phase is over.
+        _deferredController = std::move(controller);
+        _hasDeferredController = true;
+        return;
+    }
     _controllerAsset = controller;
     _controller = std::move(controller);
     CreateBehaviours();

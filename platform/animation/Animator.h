@@ -26,6 +26,7 @@ public:
     ~Animator() override;
 
     // Replaces the controller: new behaviour copies, parameters at their defaults, default states.
+    // Called from a state behaviour, it takes effect when the animation phase is over.
     void SetController(std::shared_ptr<AnimatorController> controller);
     const AnimatorController* GetController() const {
         Prepare();
@@ -186,6 +187,8 @@ private:
 
     std::shared_ptr<AnimatorController> _controllerAsset; // the designer field
     std::shared_ptr<const AnimatorController> _controller;
+    std::shared_ptr<AnimatorController> _deferredController;
+    bool _hasDeferredController = false;
     std::vector<ParameterValue> _parameters;
     std::vector<LayerRuntime> _layers;
     std::vector<std::unique_ptr<StateMachineBehaviour>> _behaviours;

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Asset.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -66,7 +67,8 @@ struct AnimatorStateData {
     std::vector<AnimatorTransitionData> transitions;
     std::vector<BehaviourSpec> behaviours;
 
-    float Length() const { return clip ? clip->GetLength() : 1.0f; }
+    // Never 0, so that time can always be divided by it (clips built in code are not checked).
+    float Length() const { return clip ? std::max(clip->GetLength(), 1e-4f) : 1.0f; }
     bool Loops() const { return clip && clip->IsLooping(); }
 };
 

@@ -6,6 +6,7 @@
 namespace Platform {
 
 void Animator::Advance(float deltaTime) {
+    Prepare();
     if (!_controller) return;
     if (!_bound) Rebind();
     _stepping = true;
@@ -24,6 +25,10 @@ void Animator::Advance(float deltaTime) {
         HandRootMotion();
     }
     _stepping = false;
+    if (_hasDeferredController) {
+        _hasDeferredController = false;
+        SetController(std::move(_deferredController));
+    }
 }
 
 // One frame of one layer. A state entered during the frame (as the default, by a request or by a

@@ -229,5 +229,28 @@ TEST_F(AnimationTest, NamedTransitionProgressIsVisibleToTheEnteredStatesBehaviou
     EXPECT_EQ(animator.GetAnimatorTransitionInfo(1).nameHash, 0);
 }
 
+// Swaps its animator's controller from inside a callback of the controller being replaced.
+class ControllerSwapper : public StateMachineBehaviour {
+public:
+    static std::shared_ptr<AnimatorController>& Next() {
+        static std::shared_ptr<AnimatorController> next;
+        return next;
+    }
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+        animator.SetController(Next());
+    }
+};
+
+TEST_F(AnimationTest, ControllerSwappedByABehaviourTakesOverAfterThePhase) {
+    TypeRegistry::Global().RegisterObject<ControllerSwapper>("ControllerSwapper");
+    ControllerSwapper::Next() = Controller(kFade);
+    Animator& animator = Rig(Controller(R"({"layers": [{"name": "Base", "states": [
+        {"name": "Swap", "behaviours": [{"type": "ControllerSwapper"}]}]}]})"));
+    StepFrames(1);
+    EXPECT_EQ(animator.GetController(), ControllerSwapper::Next().get());
+    EXPECT_EQ(Frame(), (Lines{"enter A"}));
+    ControllerSwapper::Next().reset();
+}
+
 } // namespace
 } // namespace Testing
