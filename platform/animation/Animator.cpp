@@ -2,7 +2,7 @@
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/IAnimatorRootMotionHandler.h"
-#include "platform/animation/StateBehaviourTypes.h"
+#include "platform/animation/StateBehaviourContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -71,9 +71,10 @@ void Animator::CreateBehaviours() {
     _behaviours.clear();
     _stateBehaviours.clear();
     if (!_controller) return;
-    auto make = [&](const std::vector<BehaviourSpec>& specs, std::vector<StateMachineBehaviour*>& out) {
-        for (const BehaviourSpec& spec : specs) {
-            _behaviours.push_back(MakeStateBehaviour(spec));
+    auto make = [&](const std::vector<StateBehaviourContent>& entries,
+                    std::vector<StateMachineBehaviour*>& out) {
+        for (const StateBehaviourContent& entry : entries) {
+            _behaviours.push_back(MakeStateBehaviour(entry));
             out.push_back(_behaviours.back().get());
         }
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/StateBehaviourContent.h"
 #include "platform/core/Asset.h"
 
 #include <algorithm>
@@ -48,13 +49,6 @@ struct AnimatorTransitionData {
     bool canTransitionToSelf = false; // any-state transitions only
 };
 
-// Content of a state behaviour: its registered type and its designer fields.
-struct BehaviourSpec {
-    std::string type;
-    nlohmann::json fields;
-    ContentPlace place;
-};
-
 struct AnimatorStateData {
     std::string name;     // short name, unique within its state machine
     std::string fullPath; // "Layer.Machine.State"
@@ -65,7 +59,7 @@ struct AnimatorStateData {
     int speedParameter = -1; // float parameter multiplying the speed, -1 for none
     int machine = 0;         // index of the owning state machine in the layer
     std::vector<AnimatorTransitionData> transitions;
-    std::vector<BehaviourSpec> behaviours;
+    std::vector<StateBehaviourContent> behaviours;
 
     // Never 0, so that time can always be divided by it (clips built in code are not checked).
     float Length() const { return clip ? std::max(clip->GetLength(), 1e-4f) : 1.0f; }
@@ -77,7 +71,7 @@ struct StateMachineData {
     std::string path; // "Machine.Sub" relative to the layer, empty for the layer's own machine
     int parent = -1;
     int entryState = -1; // where entering the machine leads (its default state, followed down)
-    std::vector<BehaviourSpec> behaviours;
+    std::vector<StateBehaviourContent> behaviours;
 };
 
 struct AnimatorLayerData {

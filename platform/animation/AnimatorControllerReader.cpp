@@ -1,5 +1,5 @@
 #include "platform/animation/AnimatorController.h"
-#include "platform/animation/StateBehaviourTypes.h"
+#include "platform/animation/StateBehaviourContent.h"
 #include "platform/core/Resources.h"
 
 #include <set>
@@ -211,24 +211,24 @@ private:
         layer.states.push_back(std::move(state));
     }
 
-    std::vector<BehaviourSpec> ReadBehaviours(const nlohmann::json& json, const ContentPlace& place) {
-        std::vector<BehaviourSpec> specs;
+    std::vector<StateBehaviourContent> ReadBehaviours(const nlohmann::json& json, const ContentPlace& place) {
+        std::vector<StateBehaviourContent> entries;
         const auto* behaviours = ContentRead::Optional(json, "behaviours");
-        if (!behaviours) return specs;
+        if (!behaviours) return entries;
         ContentRead::Array(*behaviours, "behaviours", place);
         for (std::size_t i = 0; i < behaviours->size(); ++i) {
             const ContentPlace bplace = Child(place, "behaviours", i);
             const nlohmann::json& b = (*behaviours)[i];
-            BehaviourSpec spec;
-            spec.type = ContentRead::String(ContentRead::Required(b, "type", bplace), "type", bplace);
-            spec.fields = b;
-            spec.fields.erase("type");
-            spec.place = bplace;
+            StateBehaviourContent entry;
+            entry.type = ContentRead::String(ContentRead::Required(b, "type", bplace), "type", bplace);
+            entry.fields = b;
+            entry.fields.erase("type");
+            entry.place = bplace;
             // Building one copy now reports unknown types and bad fields while the file is read.
-            MakeStateBehaviour(spec);
-            specs.push_back(std::move(spec));
+            MakeStateBehaviour(entry);
+            entries.push_back(std::move(entry));
         }
-        return specs;
+        return entries;
     }
 
     int Parameter(const nlohmann::json& value, const char* field, const ContentPlace& place) const {
