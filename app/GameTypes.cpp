@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/ui/UiRegistration.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
@@ -9,6 +10,7 @@ void RegisterGameTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Platform::RegisterAnimationTypes();
     Platform::RegisterUiTypes();
     Tovel::TimeEffects::RegisterSlowMotionTypes();
 }
