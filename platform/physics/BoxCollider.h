@@ -7,6 +7,9 @@ namespace Platform {
 // A box with its edges along the object's local axes.
 class BoxCollider : public Collider {
 public:
+    static void Describe(Fields<BoxCollider>& f);
+    static void Validate(BoxCollider& box, LoadContext& ctx);
+
     Vector3 GetSize() const { return _size; }
     // Negative components are taken as zero.
     void SetSize(const Vector3& size);

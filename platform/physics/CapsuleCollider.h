@@ -9,6 +9,9 @@ namespace Platform {
 // height below twice the radius makes a sphere. Radius and height may change at run time.
 class CapsuleCollider : public Collider {
 public:
+    static void Describe(Fields<CapsuleCollider>& f);
+    static void Validate(CapsuleCollider& capsule, LoadContext& ctx);
+
     float GetRadius() const { return _radius; }
     void SetRadius(float radius);
     float GetHeight() const { return _height; }

@@ -5,6 +5,8 @@
 
 namespace Platform {
 
+Collider::Collider() = default;
+
 Collider::~Collider() {
     if (_world) _world->RemoveCollider(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/core/MathTypes.h"
 
 #include <memory>
@@ -18,6 +19,8 @@ class Rigidbody;
 // their transform. A trigger reports what overlaps it and pushes nothing.
 class Collider : public Component {
 public:
+    static void Describe(Fields<Collider>& f);
+
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }
@@ -37,7 +40,7 @@ public:
     void OnDisable() override;
 
 protected:
-    Collider() = default;
+    Collider(); // out of line: the Bullet members are incomplete here
     // The shape for the given lossy scale of the object.
     virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
     // Whether a point in the collider's unscaled frame (centre at the origin) is inside.

@@ -8,6 +8,9 @@ namespace Platform {
 // one per direction across the axis) and twist around the axis by up to the twist half-angle.
 class ConeTwistJoint : public Joint {
 public:
+    static void Describe(Fields<ConeTwistJoint>& f);
+    static void Validate(ConeTwistJoint& joint, LoadContext& ctx);
+
     Vector3 GetSwingAxis() const { return _swingAxis; }
     void SetSwingAxis(const Vector3& axis);
     // Half-angles in degrees.

@@ -8,6 +8,9 @@ namespace Platform {
 // pose the bodies had when the joint came into the simulation.
 class HingeJoint : public Joint {
 public:
+    static void Describe(Fields<HingeJoint>& f);
+    static void Validate(HingeJoint& joint, LoadContext& ctx) { Joint::Validate(joint, ctx); }
+
     bool GetUseLimits() const { return _useLimits; }
     void SetUseLimits(bool use);
     float GetLowerLimit() const { return _lowerLimit; }

@@ -6,6 +6,8 @@
 
 namespace Platform {
 
+Joint::Joint() = default;
+
 Joint::~Joint() {
     if (_world) _world->RemoveJoint(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Object.h"
 
@@ -20,6 +21,10 @@ class Rigidbody;
 // the bodies stand when the joint comes into the simulation. Active while both bodies are.
 class Joint : public Component {
 public:
+    static void Describe(Fields<Joint>& f);
+    // A joint needs a body on its own object and a connected body.
+    static void Validate(Joint& joint, LoadContext& ctx);
+
     ~Joint() override;
 
     Rigidbody* GetConnectedBody() const { return _connectedBody.Get(); }
@@ -37,7 +42,7 @@ public:
     void OnDisable() override;
 
 protected:
-    Joint() = default;
+    Joint(); // out of line: the Bullet members are incomplete here
     // The Bullet constraint between a and b with frames in each body's local space.
     virtual std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& a, btRigidBody& b,
                                                                 const btTransform& frameA,

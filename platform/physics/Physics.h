@@ -5,13 +5,15 @@
 #include "platform/physics/RaycastHit.h"
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 namespace Platform {
 
-// Project-wide physics settings (gravity, layer names, the layer collision matrix) and ray casts
-// against the current physics world. Settings come from the project content at start-up.
+// Project-wide physics settings (gravity, the layer collision matrix) and ray casts against the
+// current physics world. The settings come from the "physics" section of content/project.json each
+// time a physics world is made; layer names are the project's "layers".
 class Physics {
 public:
     static constexpr int LayerCount = 32;
@@ -28,11 +30,10 @@ public:
     // Bit n set: layer collides with layer n.
     static std::uint32_t LayerCollisionMask(int layer);
 
-    // Layer names; an unnamed layer has the empty name.
-    static const std::string& LayerToName(int layer);
+    // Layer names from the project settings; an unnamed layer has the empty name.
+    static std::string LayerToName(int layer);
     // -1 when no layer has that name.
     static int NameToLayer(const std::string& name);
-    static void SetLayerName(int layer, const std::string& name);
     // Mask with the bits of the named layers; unknown names add nothing.
     static std::int32_t GetMask(const std::vector<std::string>& names);
 
@@ -40,9 +41,12 @@ public:
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
 
-    // Back to the defaults: Unity-like layer names, every layer colliding with every other, gravity
-    // (0, -9.81, 0). Tests call it so that one test's settings do not leak into the next.
+    // Back to the defaults: every layer colliding with every other, gravity (0, -9.81, 0), queries
+    // hitting triggers.
     static void ResetSettings();
+    // The defaults, then the "physics" section of the project settings (see docs/physics.md).
+    // Throws ContentError naming project.json and the field on bad input.
+    static void LoadSettings(const nlohmann::json& project);
     // Changes whenever the matrix changes, so that worlds can refilter their pairs.
     static unsigned SettingsVersion();
 

@@ -1,9 +1,12 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsInternal.h"
+#include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
 
@@ -44,9 +47,14 @@ PhysicsWorld::PhysicsWorld(World& world)
     _dynamics->getPairCache()->setOverlapFilterCallback(&_bullet->filter);
     // Static colliders update their bounds themselves when their transform moves.
     _dynamics->setForceUpdateAllAabbs(false);
+    Physics::LoadSettings(ProjectSettings::Json());
     _dynamics->setGravity(ToBt(Physics::Gravity()));
     _settingsVersion = Physics::SettingsVersion();
     LiveWorlds().push_back(this);
+    // The engine steps the world of its own; made here so that a game without physics pays nothing.
+    if (Engine::HasCurrent() && &Engine::Current().GetWorld() == &world) {
+        Engine::Current().RequireSystem<PhysicsSystem>();
+    }
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -65,7 +73,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 // --- stepping ----------------------------------------------------------------------------------
 
-void PhysicsWorld::Step(float dt) {
+void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0) return;
     ApplySettings();
     SyncIn();
@@ -75,6 +83,12 @@ void PhysicsWorld::Step(float dt) {
     ++_stepCount;
     WriteOut();
     _contacts->Collect(_bullet->dispatcher);
+    _collected = true;
+}
+
+void PhysicsWorld::Notify() {
+    if (!_collected) return;
+    _collected = false;
     _contacts->Dispatch();
 }
 

@@ -32,8 +32,15 @@ public:
     static PhysicsWorld* Current();
 
     World& GetWorld() const { return _world; }
-    // One simulation step of dt seconds, with its notifications.
-    void Step(float dt);
+    // One simulation step of dt seconds, then its notifications.
+    void Step(float dt) {
+        Simulate(dt);
+        Notify();
+    }
+    // The step alone: sync in, simulate, write dynamic bodies back, gather touching pairs.
+    void Simulate(float dt);
+    // Contact and trigger notifications of the last step.
+    void Notify();
     long StepCount() const { return _stepCount; }
 
     bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
@@ -90,6 +97,7 @@ private:
     bool _bodyOrderDirty = false;
     unsigned _settingsVersion = 0;
     long _stepCount = 0;
+    bool _collected = false;
 };
 
 } // namespace Platform

@@ -24,6 +24,8 @@ btVector3 Factor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyCons
 }
 } // namespace
 
+Rigidbody::Rigidbody() = default;
+
 Rigidbody::~Rigidbody() {
     if (_world) _world->RemoveBody(*this);
 }

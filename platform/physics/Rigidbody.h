@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/core/MathTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 
@@ -22,6 +23,10 @@ class PhysicsWorld;
 // Its shape is made of the solid colliders on its object and on descendants without a body.
 class Rigidbody : public Component {
 public:
+    static void Describe(Fields<Rigidbody>& f);
+    static void Validate(Rigidbody& body, LoadContext& ctx);
+
+    Rigidbody(); // out of line: the Bullet members are incomplete here
     ~Rigidbody() override;
 
     float GetMass() const { return _mass; }

@@ -7,6 +7,9 @@ namespace Platform {
 // A sphere; scaled by the largest axis of the object's scale.
 class SphereCollider : public Collider {
 public:
+    static void Describe(Fields<SphereCollider>& f);
+    static void Validate(SphereCollider& sphere, LoadContext& ctx);
+
     float GetRadius() const { return _radius; }
     void SetRadius(float radius);
 
