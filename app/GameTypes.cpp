@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 
+#include "platform/physics/PhysicsTypesRegistry.h"
+#include "utilities/collision_delegates/CollisionDelegateTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -8,6 +10,8 @@ void RegisterGameTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Platform::RegisterPhysicsTypes();
+    Tovel::CollisionDelegates::RegisterCollisionDelegateTypes();
     Tovel::TimeEffects::RegisterSlowMotionTypes();
 }
 
