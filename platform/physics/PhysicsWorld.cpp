@@ -118,7 +118,7 @@ void PhysicsWorld::SyncIn() {
     for (Rigidbody* body : _bodies)
         SyncBody(*body);
     for (Collider* collider : _colliders) {
-        if (collider->_object) SyncCollider(*collider);
+        if (collider->_object && collider->_object->getBroadphaseHandle()) SyncCollider(*collider);
     }
 }
 
