@@ -72,6 +72,7 @@ void PhysicsWorld::Contacts::Collect(btCollisionDispatcher& dispatcher) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        Pair* last = nullptr; // the points of one manifold nearly always belong to one pair
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
             if (point.getDistance() > ContactOffset) continue;
@@ -79,17 +80,24 @@ void PhysicsWorld::Contacts::Collect(btCollisionDispatcher& dispatcher) {
             Collider* c1 = ResolveCollider(manifold.getBody1(), point.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             const bool swapped = c1->GetInstanceID() < c0->GetInstanceID();
-            AddPoint(swapped ? *c1 : *c0, swapped ? *c0 : *c1, point, swapped);
+            Collider& a = swapped ? *c1 : *c0;
+            Collider& b = swapped ? *c0 : *c1;
+            if (!last || last->a.Get() != &a || last->b.Get() != &b) last = &Find(a, b);
+            AddPoint(*last, point, swapped);
         }
     }
 }
 
-void PhysicsWorld::Contacts::AddPoint(Collider& a, Collider& b, const btManifoldPoint& point, bool swapped) {
+PhysicsWorld::Contacts::Pair& PhysicsWorld::Contacts::Find(Collider& a, Collider& b) {
     Pair& pair = pairs[Key{a.GetInstanceID(), b.GetInstanceID()}];
     if (!pair.a) {
         pair.a = &a;
         pair.b = &b;
     }
+    return pair;
+}
+
+void PhysicsWorld::Contacts::AddPoint(Pair& pair, const btManifoldPoint& point, bool swapped) {
     pair.seen = true;
     // Bullet's normal points from the manifold's second body toward its first.
     const Vector3 normal = FromBt(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);

@@ -74,7 +74,8 @@ struct PhysicsWorld::Contacts {
     std::map<Key, Pair> pairs;
 
 private:
-    void AddPoint(Collider& a, Collider& b, const btManifoldPoint& point, bool swapped);
+    Pair& Find(Collider& a, Collider& b);
+    void AddPoint(Pair& pair, const btManifoldPoint& point, bool swapped);
     void Notify(Kind kind, Pair& pair);
     Collision MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA) const;
     void Deliver(Notice& notice);

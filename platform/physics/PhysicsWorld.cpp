@@ -260,7 +260,7 @@ void PhysicsWorld::AddBodyToSimulation(Rigidbody& body) {
     body._writtenRotation = transform.GetRotation();
     body._layer = LayerOf(body.GetGameObject());
     body.RebuildShape();
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, body._compound.get());
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, body.SimulationShape());
     body._body = std::make_unique<btRigidBody>(info);
     btRigidBody& rb = *body._body;
     rb.setUserPointer(&body);
@@ -291,7 +291,7 @@ void PhysicsWorld::ReinsertBody(Rigidbody& body) {
     // The old compound may point at shapes about to go; keep it until the new one is in place.
     std::unique_ptr<btCompoundShape> old = std::move(body._compound);
     body.RebuildShape();
-    rb.setCollisionShape(body._compound.get());
+    rb.setCollisionShape(body.SimulationShape());
     body.ApplyFlags();
     _dynamics->addRigidBody(&rb);
     if (!body._useGravity) rb.setGravity(btVector3(0, 0, 0));

@@ -197,6 +197,13 @@ void Rigidbody::RebuildShape() {
         _childPositions.push_back(FromBt(local.getOrigin()));
         _childRotations.push_back(FromBt(local.getRotation()));
     }
+    _direct = _colliders.size() == 1 && &_colliders[0]->GetGameObject() == &GetGameObject() &&
+              _colliders[0]->GetCenter() == Vector3(0);
+}
+
+btCollisionShape* Rigidbody::SimulationShape() const {
+    if (_direct) return _colliders[0]->_shape.get();
+    return _compound.get();
 }
 
 void Rigidbody::ApplyFlags() {
@@ -214,8 +221,7 @@ void Rigidbody::ApplyFlags() {
         rb.setMotionState(nullptr);
         btVector3 inertia(0, 0, 0);
         const float mass = std::max(_mass, MinimumMass);
-        if (_colliders.size() == 1 && glm::length(_childPositions[0]) < 1e-5f &&
-            std::abs(_childRotations[0].w) > 1 - 1e-6f) {
+        if (_direct) {
             _colliders[0]->_shape->calculateLocalInertia(mass, inertia); // exact for one centred shape
         } else if (!_colliders.empty()) {
             _compound->calculateLocalInertia(mass, inertia);

@@ -85,14 +85,17 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    // Rebuilds the compound shape, mass and inertia from _colliders.
+    // Rebuilds the shape from _colliders: a compound, or the collider's own shape when it is a
+    // single one centred on this object (cheaper to collide).
     void RebuildShape();
+    btCollisionShape* SimulationShape() const;
     void ApplyProperties();
     void ApplyFlags();
 
     PhysicsWorld* _world = nullptr;
     std::unique_ptr<btRigidBody> _body;
     std::unique_ptr<btCompoundShape> _compound;
+    bool _direct = false; // the only collider's shape is used as it is
     std::unique_ptr<btMotionState> _motionState;
     std::vector<Collider*> _colliders;
     // Each collider's placement relative to the body, as last built.
