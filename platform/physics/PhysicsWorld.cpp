@@ -97,18 +97,17 @@ void PhysicsWorld::ApplySettings() {
     if (gravity != _dynamics->getGravity()) _dynamics->setGravity(gravity);
     if (_settingsVersion == Physics::SettingsVersion()) return;
     _settingsVersion = Physics::SettingsVersion();
-    ForgetPairs(true);
+    RefilterPairs();
 }
 
 // Pairs are filtered when they first form, so a changed matrix or layer needs them formed again.
-void PhysicsWorld::ForgetPairs(bool all) {
-    if (!all) return;
+void PhysicsWorld::RefilterPairs() {
     btCollisionObjectArray& objects = _dynamics->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i)
         _dynamics->refreshBroadphaseProxy(objects[i]);
 }
 
-void PhysicsWorld::UpdateLayer(void* /*owner*/, btCollisionObject& object, int& cachedLayer, int layer) {
+void PhysicsWorld::UpdateLayer(btCollisionObject& object, int& cachedLayer, int layer) {
     if (cachedLayer == layer) return;
     cachedLayer = layer;
     _dynamics->refreshBroadphaseProxy(&object);
@@ -127,7 +126,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     const Transform& transform = body.GetTransform();
     const Vector3 position = transform.GetPosition();
     const Quaternion rotation = transform.GetRotation();
-    UpdateLayer(&body, rb, body._layer, LayerOf(body.GetGameObject()));
+    UpdateLayer(rb, body._layer, LayerOf(body.GetGameObject()));
     if (body._isKinematic) {
         // Bullet reads the motion state during the step and derives the body's velocity from it.
         body._motionState->setWorldTransform(ToBt(position, rotation));
@@ -161,7 +160,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
         RebuildCollider(collider);
         return;
     }
-    UpdateLayer(&collider, *collider._object, collider._layer, LayerOf(collider.GetGameObject()));
+    UpdateLayer(*collider._object, collider._layer, LayerOf(collider.GetGameObject()));
     const Vector3 position = collider.WorldCenter();
     const Quaternion rotation = transform.GetRotation();
     if (SamePose(position, rotation, collider._syncedPosition, collider._syncedRotation)) return;

@@ -83,9 +83,9 @@ private:
     void RemoveStandalone(Collider& collider);
     void AddBodyToSimulation(Rigidbody& body);
     void RemoveBodyFromSimulation(Rigidbody& body);
-    void UpdateLayer(void* owner, btCollisionObject& object, int& cachedLayer, int layer);
+    void UpdateLayer(btCollisionObject& object, int& cachedLayer, int layer);
     Rigidbody* BodyFor(const Collider& collider) const;
-    void ForgetPairs(bool all);
+    void RefilterPairs();
 
     World& _world;
     std::unique_ptr<Simulation> _bullet;

@@ -71,6 +71,10 @@ struct BadPhysics {
     const char* message;
 };
 
+void PrintTo(const BadPhysics& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsContentErrors : public PhysicsContentTest, public ::testing::WithParamInterface<BadPhysics> {};
 
 TEST_P(PhysicsContentErrors, NameTheFileTheObjectAndTheField) {
