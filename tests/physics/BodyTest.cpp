@@ -162,3 +162,31 @@ TEST_F(BodyTest, ChildColliderJoinsItsParentsBody) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BodyTest, BodyWithoutCollidersFallsAndTakesOneLater) {
+    Floor();
+    GameObject& probe = Place("Probe", {0, 2, 0});
+    Rigidbody& body = AddBody(probe);
+    Steps(10);
+    EXPECT_LT(probe.GetTransform().GetPosition().y, 2.0f);
+    EXPECT_TRUE(body.Colliders().empty());
+    AddSphere(probe, 0.25f);
+    StepSeconds(2);
+    EXPECT_NEAR(probe.GetTransform().GetPosition().y, 0.25f, 0.02f); // resting on the floor
+}
+
+TEST_F(BodyTest, BecomingATriggerWhileTouchingEndsTheContactAndEntersTheTrigger) {
+    Floor();
+    GameObject& crate = Place("Crate", {0, 0.5f, 0});
+    BoxCollider& box = AddBox(crate, {1, 1, 1});
+    AddBody(crate);
+    auto* events = crate.AddComponent<Recorder>();
+    Steps(5);
+    box.SetIsTrigger(true);
+    Steps(1);
+    EXPECT_EQ(events->events, (std::vector<std::string>{"hit Floor", "part Floor", "enter Floor"}));
+}
+
+} // namespace
