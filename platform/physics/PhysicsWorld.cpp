@@ -421,32 +421,37 @@ void PhysicsWorld::DisconnectJoints(const Rigidbody& body) {
     }
 }
 
+namespace {
+// The joint frame: x along the main axis, y as close to the secondary axis as x allows.
+Quaternion FrameRotation(const Vector3& axis, const Vector3& secondary) {
+    const Vector3 x = glm::normalize(glm::length(axis) > 1e-6f ? axis : Vector3(1, 0, 0));
+    Vector3 y = secondary - x * glm::dot(secondary, x);
+    if (glm::length(y) < 1e-4f)
+        y = std::abs(x.y) < 0.9f ? Vector3(0, 1, 0) - x * x.y : Vector3(1, 0, 0) - x * x.x;
+    y = glm::normalize(y);
+    return glm::quat_cast(glm::mat3(x, y, glm::cross(x, y)));
+}
+} // namespace
+
+void PhysicsWorld::FixJointFrames(Joint& joint, const btTransform& poseA, const btTransform& poseB) {
+    // The connected body's frame is wherever the joint's frame is now, seen from that body.
+    const Quaternion rotation = FrameRotation(joint._axis, joint.SecondaryAxis());
+    const btTransform frameB = poseB.inverse() * poseA * ToBt(joint._anchor, rotation);
+    joint._frameAPosition = joint._anchor;
+    joint._frameARotation = rotation;
+    joint._frameBPosition = FromBt(frameB.getOrigin());
+    joint._frameBRotation = FromBt(frameB.getRotation());
+    joint._hasFrames = true;
+}
+
 void PhysicsWorld::ConnectJoints() {
     for (Joint* joint : _joints) {
         if (joint->_constraint) continue;
         Rigidbody* a = joint->GetComponent<Rigidbody>();
         Rigidbody* b = joint->_connectedBody.Get();
         if (!a || !b || a == b || !a->_body || !b->_body || a->_world != this || b->_world != this) continue;
-        const btTransform poseA = a->_body->getWorldTransform();
-        const btTransform poseB = b->_body->getWorldTransform();
-        if (!joint->_hasFrames) {
-            // The connected body's frame is wherever the joint's frame is now, seen from that body.
-            const Vector3 x =
-                glm::normalize(glm::length(joint->_axis) > 1e-6f ? joint->_axis : Vector3(1, 0, 0));
-            Vector3 y = joint->SecondaryAxis() - x * glm::dot(joint->SecondaryAxis(), x);
-            if (glm::length(y) < 1e-4f)
-                y = std::abs(x.y) < 0.9f ? Vector3(0, 1, 0) - x * x.y : Vector3(1, 0, 0) - x * x.x;
-            y = glm::normalize(y);
-            const Vector3 z = glm::cross(x, y);
-            const Quaternion frameRotation = glm::quat_cast(glm::mat3(x, y, z));
-            const btTransform frameA = ToBt(joint->_anchor, frameRotation);
-            const btTransform frameB = poseB.inverse() * poseA * frameA;
-            joint->_frameAPosition = joint->_anchor;
-            joint->_frameARotation = frameRotation;
-            joint->_frameBPosition = FromBt(frameB.getOrigin());
-            joint->_frameBRotation = FromBt(frameB.getRotation());
-            joint->_hasFrames = true;
-        }
+        if (!joint->_hasFrames)
+            FixJointFrames(*joint, a->_body->getWorldTransform(), b->_body->getWorldTransform());
         joint->_constraint = joint->CreateConstraint(*a->_body, *b->_body,
                                                      ToBt(joint->_frameAPosition, joint->_frameARotation),
                                                      ToBt(joint->_frameBPosition, joint->_frameBRotation));

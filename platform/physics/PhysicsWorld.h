@@ -10,6 +10,7 @@
 #include <vector>
 
 class btCollisionObject;
+class btTransform;
 class btDiscreteDynamicsWorld;
 
 namespace Platform {
@@ -62,7 +63,6 @@ public:
     void AddJoint(Joint& joint);
     void RemoveJoint(Joint& joint);
     void RebuildJoint(Joint& joint);
-    btDiscreteDynamicsWorld& Bullet() { return *_dynamics; }
 
 private:
     struct Simulation;
@@ -75,6 +75,7 @@ private:
     void SyncCollider(Collider& collider);
     void WriteOut();
     void ConnectJoints();
+    static void FixJointFrames(Joint& joint, const btTransform& poseA, const btTransform& poseB);
     void DisconnectJoints(const Rigidbody& body);
     void DisconnectJoint(Joint& joint);
     void AttachCollider(Collider& collider, Rigidbody& body);
