@@ -2,6 +2,8 @@
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/ui/UiRegistration.h"
+#include "platform/physics/PhysicsTypesRegistry.h"
+#include "utilities/collision_delegates/CollisionDelegateTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -12,6 +14,8 @@ void RegisterGameTypes() {
     registered = true;
     Platform::RegisterAnimationTypes();
     Platform::RegisterUiTypes();
+    Platform::RegisterPhysicsTypes();
+    Tovel::CollisionDelegates::RegisterCollisionDelegateTypes();
     Tovel::TimeEffects::RegisterSlowMotionTypes();
 }
 

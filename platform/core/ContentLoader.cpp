@@ -116,6 +116,11 @@ void ContentLoader::ReadComponents(const json& j, GameObject& object, LoadContex
             component->SetEnabled(enabled);
         }
         info->fields->Read(info->cast(component), c, ctx, {"type", "enabled", "comment"});
+        if (info->validate) {
+            ctx.Defer([validate = info->validate, target = Ref<Component>(component), &ctx] {
+                if (Component* checked = target.Get()) validate(checked, ctx);
+            });
+        }
     }
 }
 

@@ -25,6 +25,9 @@ public:
     std::function<std::unique_ptr<Object>()> create;
     // The object as a pointer to this exact type, as the field table expects it.
     void* (*cast)(Object*) = nullptr;
+    // Checks a component once its file is built (references resolved); fails through the context.
+    // Set from the type's static Validate(T&, LoadContext&), if it has one.
+    std::function<void(Object*, LoadContext&)> validate;
 
     // True for this type's name and the names of the bases it declared with Inherit.
     bool IsOrDerivesFrom(const std::string& typeName) const;
@@ -39,6 +42,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         TypeInfo& info = Add<T>(name, TypeKind::Component);
         info.hooks = HookMaskOf<T>();
+        if constexpr (requires(T& t, LoadContext& ctx) { T::Validate(t, ctx); }) {
+            info.validate = [](Object* o, LoadContext& ctx) { T::Validate(*dynamic_cast<T*>(o), ctx); };
+        }
         return info;
     }
     template <class T> TypeInfo& RegisterAsset(const std::string& name) {

@@ -11,6 +11,15 @@
 
 namespace Platform {
 
+class World;
+
+// Per-world state of an engine area (the physics world, ...). Made on first use and destroyed
+// after every object of the world, so components may still reach it from OnDestroy.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
 // Every scene object and scene alive in the engine, their lifecycle and their per-frame calls.
 class World {
 public:
@@ -51,6 +60,19 @@ public:
     // Sets active-self flags of freshly built objects without lifecycle calls (ActivateTree follows).
     void ApplyActiveFlags(const std::vector<std::pair<GameObject*, bool>>& flags);
 
+    // The world's service of type T (constructed from this world), made on first use.
+    template <class T> T& GetService() {
+        if (T* found = FindService<T>()) return *found;
+        _services.push_back(std::make_unique<T>(*this));
+        return static_cast<T&>(*_services.back());
+    }
+    template <class T> T* FindService() const {
+        for (const auto& service : _services) {
+            if (auto* t = dynamic_cast<T*>(service.get())) return t;
+        }
+        return nullptr;
+    }
+
     // Frame phases.
     void RunStarts();
     void RunFixedUpdates();
@@ -84,6 +106,7 @@ private:
     void DestroyTree(GameObject& object);
     void ReleaseObject(GameObject& object);
 
+    std::vector<std::unique_ptr<WorldService>> _services; // first, so destroyed last
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
