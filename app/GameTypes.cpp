@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "easing/EasingTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -8,6 +9,7 @@ void RegisterGameTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Tovel::EasingUtils::RegisterEasingTypes();
     Tovel::TimeEffects::RegisterSlowMotionTypes();
 }
 

@@ -48,8 +48,8 @@ TEST_F(EasingExecutableTest, OneSecondAtTenFramesASecondShowsEachTenthThenExactl
         EXPECT_NEAR(a[i], t * t * t * t, 1e-5f) << "frame " << i;
     }
     EXPECT_EQ(a.back(), 1.0f);
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"before straight", "starting straight", "StartingStraight",
-                                                      "finished", "done straight"}));
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"before straight", "starting straight",
+                                                      "StartingStraight", "finished", "done straight"}));
 }
 
 TEST_F(EasingExecutableTest, ReverseReadsItsCurveBackwardsAndEndsAtExactlyZero) {
@@ -78,7 +78,8 @@ TEST_F(EasingExecutableTest, PauseFreezesTheValueAndTheRunGoesOnFromThereAfterwa
     recorder.Unpause();
     RunToEnd();
     const auto& a = recorder.alphas;
-    for (std::size_t i = 1; i + 1 < a.size(); ++i) EXPECT_NEAR(a[i] - a[i - 1], 0.1f, 1e-5f) << "no step lost";
+    for (std::size_t i = 1; i + 1 < a.size(); ++i)
+        EXPECT_NEAR(a[i] - a[i - 1], 0.1f, 1e-5f) << "no step lost";
     EXPECT_EQ(a.back(), 1.0f);
 }
 
@@ -146,7 +147,8 @@ TEST_F(EasingExecutableTest, ClocksCurvesAndMissingFunctions) {
     RunToEnd();
     EXPECT_EQ(recorder.alphas.back(), 1.0f);
     recorder.alphas.pop_back();
-    for (float a : recorder.alphas) EXPECT_EQ(a, 0.0f);
+    for (float a : recorder.alphas)
+        EXPECT_EQ(a, 0.0f);
 
     // A drawn curve takes over from the named one.
     recorder.alphas.clear();

@@ -16,8 +16,8 @@ struct CurveCase {
 };
 
 std::string Describe(const CurveCase& c) {
-    return std::string(EaseName(c.ease)) + "(" + std::to_string(c.start) + ", " + std::to_string(c.end) + ", " +
-           std::to_string(c.value) + ")";
+    return std::string(EaseName(c.ease)) + "(" + std::to_string(c.start) + ", " + std::to_string(c.end) +
+           ", " + std::to_string(c.value) + ")";
 }
 
 // Each row goes through GetEasingFunction, so the table also checks that every member maps to the
@@ -132,7 +132,8 @@ TEST(EasingFunction, DerivativesMatchTheSlopeOfTheirCurves) {
         ASSERT_NE(d, nullptr) << EaseName(ease);
         for (float v : points) {
             const double slope = (static_cast<double>(f(1, 3, v + h)) - f(1, 3, v - h)) / (2.0 * h);
-            EXPECT_NEAR(d(1, 3, v), slope, 1e-2 * std::max(1.0, std::fabs(slope))) << EaseName(ease) << " at " << v;
+            EXPECT_NEAR(d(1, 3, v), slope, 1e-2 * std::max(1.0, std::fabs(slope)))
+                << EaseName(ease) << " at " << v;
         }
     }
 }

@@ -42,16 +42,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExecutableFilter,
     ::testing::Values(
         FilterCase{"ReverseModeRefusesStraight", Executable::Mode::Reverse, false, {true}, {}, false},
-        FilterCase{"ReverseModeRunsReverse", Executable::Mode::Reverse, false, {false, false}, {false, false}, false},
-        FilterCase{"StraightModeRefusesReverse", Executable::Mode::Straight, false, {true, false}, {true}, true},
-        FilterCase{"ChangeOnlyRunsARepeatOnce", Executable::Mode::StraightAndReverse, true, {true, true}, {true},
+        FilterCase{"ReverseModeRunsReverse",
+                   Executable::Mode::Reverse,
+                   false,
+                   {false, false},
+                   {false, false},
+                   false},
+        FilterCase{
+            "StraightModeRefusesReverse", Executable::Mode::Straight, false, {true, false}, {true}, true},
+        FilterCase{"ChangeOnlyRunsARepeatOnce",
+                   Executable::Mode::StraightAndReverse,
+                   true,
+                   {true, true},
+                   {true},
                    true},
-        FilterCase{"ChangeOnlyRunsEachChange", Executable::Mode::StraightAndReverse, true, {true, false, true},
-                   {true, false, true}, true},
-        FilterCase{"ChangeOnlyIgnoresAFirstReverse", Executable::Mode::StraightAndReverse, true, {false, true},
-                   {true}, true},
-        FilterCase{"WithoutFilterRepeatsRun", Executable::Mode::StraightAndReverse, false, {true, true},
-                   {true, true}, true}),
+        FilterCase{"ChangeOnlyRunsEachChange",
+                   Executable::Mode::StraightAndReverse,
+                   true,
+                   {true, false, true},
+                   {true, false, true},
+                   true},
+        FilterCase{"ChangeOnlyIgnoresAFirstReverse",
+                   Executable::Mode::StraightAndReverse,
+                   true,
+                   {false, true},
+                   {true},
+                   true},
+        FilterCase{"WithoutFilterRepeatsRun",
+                   Executable::Mode::StraightAndReverse,
+                   false,
+                   {true, true},
+                   {true, true},
+                   true}),
     [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
 TEST(Executable, ResetOpensBothDirections) {
@@ -73,7 +95,8 @@ TEST_F(ParentsToRoot, RootFirstAndAtMostAHundred) {
     EXPECT_TRUE(Executable::GetParentsToRoot(root.GetTransform()).empty());
 
     Platform::Transform* parent = nullptr;
-    for (int i = 0; i < 105; ++i) parent = &CreateObject("Link", parent).GetTransform();
+    for (int i = 0; i < 105; ++i)
+        parent = &CreateObject("Link", parent).GetTransform();
     const auto parents = Executable::GetParentsToRoot(*parent);
     EXPECT_EQ(parents.size(), 100u);
     EXPECT_TRUE(Log().Contains("Search depth == 100, breaking loop", Platform::LogLevel::Error));

@@ -51,7 +51,8 @@ protected:
 
     static void ExpectPeriod(const std::vector<double>& crossings, double period) {
         ASSERT_GE(crossings.size(), 2u);
-        for (std::size_t i = 1; i < crossings.size(); ++i) EXPECT_NEAR(crossings[i] - crossings[i - 1], period, 0.01);
+        for (std::size_t i = 1; i < crossings.size(); ++i)
+            EXPECT_NEAR(crossings[i] - crossings[i - 1], period, 0.01);
     }
 };
 

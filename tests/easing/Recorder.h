@@ -25,7 +25,8 @@ public:
 
     int Count(const std::string& entry) const {
         int n = 0;
-        for (const auto& e : log) n += e == entry ? 1 : 0;
+        for (const auto& e : log)
+            n += e == entry ? 1 : 0;
         return n;
     }
 

@@ -91,13 +91,15 @@ TEST_F(TriggersTest, ExecuteLoopedRunsOncePerPeriodAtItsStartOrEnd) {
         const double begin = Platform::Time::GameTime();
         object.SetActive(true);
         StepSeconds(6.5f);
-        const std::vector<double> expected = atStart ? std::vector<double>{0, 2, 4, 6} : std::vector<double>{2, 4, 6};
+        const std::vector<double> expected =
+            atStart ? std::vector<double>{0, 2, 4, 6} : std::vector<double>{2, 4, 6};
         ASSERT_EQ(target.times.size(), expected.size()) << "at start: " << atStart;
         for (std::size_t i = 0; i < expected.size(); ++i) {
             // Each period ends on the first frame past it, so it runs a frame long at most.
             EXPECT_NEAR(target.times[i] - begin, expected[i], (i + 1) * kFrame + 1e-4) << i;
         }
-        for (bool straight : target.runs) EXPECT_TRUE(straight);
+        for (bool straight : target.runs)
+            EXPECT_TRUE(straight);
         object.SetActive(false); // ends the loop
     }
 }

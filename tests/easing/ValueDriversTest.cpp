@@ -20,7 +20,8 @@ constexpr float kTenthSecond = 0.1f;
 class ValueDriversTest : public Testing::EngineTest {
 protected:
     template <class T> void RunToEnd(T& easing) {
-        for (int i = 0; i < 100 && easing.IsRunning(); ++i) StepFrames(1, kTenthSecond);
+        for (int i = 0; i < 100 && easing.IsRunning(); ++i)
+            StepFrames(1, kTenthSecond);
     }
 };
 
@@ -29,11 +30,16 @@ TEST(EasingClamp, LowBoundWinsThenHighBound) {
         float x, low, high, expected;
     };
     const Case cases[] = {
-        {0.5f, 0, 1, 0.5f}, {-1, 0, 1, 0}, {2, 0, 1, 1},
+        {0.5f, 0, 1, 0.5f},
+        {-1, 0, 1, 0},
+        {2, 0, 1, 1},
         // Bounds the wrong way round: below the first bound gives it, anything else the second.
-        {0.5f, 1, 0, 1}, {2, 1, 0, 0}, {1, 1, 0, 0},
+        {0.5f, 1, 0, 1},
+        {2, 1, 0, 0},
+        {1, 1, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(Clamp(c.x, c.low, c.high), c.expected) << c.x << " " << c.low << " " << c.high;
+    for (const Case& c : cases)
+        EXPECT_EQ(Clamp(c.x, c.low, c.high), c.expected) << c.x << " " << c.low << " " << c.high;
 }
 
 TEST_F(ValueDriversTest, EaseFloatOvershootsWithTheCurveAndLandsOnTheEnd) {
