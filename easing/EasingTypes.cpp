@@ -17,6 +17,10 @@
 #include "easing/ShakeTransformXY.h"
 #include "platform/core/TypeRegistry.h"
 
+#if BRAKKA_EASING_UI
+#include "easing/ui/EasingUiTypes.h"
+#endif
+
 namespace Tovel::EasingUtils {
 
 void RegisterEasingTypes() {
@@ -53,6 +57,10 @@ void RegisterEasingTypes() {
     registry.RegisterComponent<PulseScale>("PulseScale");
     registry.RegisterComponent<ShakeRotationZ>("ShakeRotationZ");
     registry.RegisterComponent<ShakeTransformXY>("ShakeTransformXY");
+
+#if BRAKKA_EASING_UI
+    RegisterEasingUiTypes();
+#endif
 }
 
 } // namespace Tovel::EasingUtils
