@@ -4,6 +4,7 @@
 #include "platform/ui/UiRegistration.h"
 #include "platform/physics/PhysicsTypesRegistry.h"
 #include "utilities/collision_delegates/CollisionDelegateTypes.h"
+#include "easing/EasingTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     Platform::RegisterUiTypes();
     Platform::RegisterPhysicsTypes();
     Tovel::CollisionDelegates::RegisterCollisionDelegateTypes();
+    Tovel::EasingUtils::RegisterEasingTypes();
     Tovel::TimeEffects::RegisterSlowMotionTypes();
 }
 
