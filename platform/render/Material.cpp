@@ -1,0 +1,30 @@
+#include "platform/render/Material.h"
+
+namespace Platform {
+
+std::unique_ptr<Material> Material::Clone() const {
+    auto copy = std::make_unique<Material>(_name + " (Instance)");
+    copy->_color = _color;
+    copy->_mainTexture = _mainTexture;
+    copy->_shader = _shader;
+    copy->_blendMode = _blendMode;
+    return copy;
+}
+
+Material& Material::Default() {
+    static Material material("Default");
+    return material;
+}
+
+Material& Material::DefaultParticle() {
+    static Material material("Default-Particle");
+    static const bool initialised = [] {
+        material.SetShader(ShaderKind::Particle);
+        material.SetBlendMode(BlendMode::Alpha);
+        return true;
+    }();
+    (void)initialised;
+    return material;
+}
+
+} // namespace Platform

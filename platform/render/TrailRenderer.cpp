@@ -1,0 +1,36 @@
+#include "platform/render/TrailRenderer.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/ActiveList.h"
+
+namespace Platform {
+
+namespace {
+ActiveList<TrailRenderer>& Trails() {
+    static ActiveList<TrailRenderer> list;
+    return list;
+}
+} // namespace
+
+const Material& TrailRenderer::DrawnMaterial() const {
+    if (const Material* material = _material.Get()) return *material;
+    return Material::DefaultParticle();
+}
+
+void TrailRenderer::Advance(double now) {
+    while (!_points.empty() && now - _points.front().time > _time) _points.pop_front();
+    if (!_emitting) return;
+    const Vector3 position = GetTransform().GetPosition();
+    if (_points.empty() || glm::length(position - _points.back().position) >= _minVertexDistance) {
+        _points.push_back({position, now});
+    }
+}
+
+const std::vector<TrailRenderer*>& TrailRenderer::AllTrails() { return Trails().Items(); }
+TrailRenderer::~TrailRenderer() { Trails().Remove(this); }
+void TrailRenderer::OnEnable() { Trails().Add(this); }
+void TrailRenderer::OnDisable() { Trails().Remove(this); }
+void TrailRenderer::LateUpdate() { Advance(Time::GameTime()); }
+
+} // namespace Platform
