@@ -78,6 +78,17 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return {nearPoint, glm::normalize(farPoint - nearPoint)};
 }
 
+void Camera::Describe(Fields<Camera>& f) {
+    f.Add("_fieldOfView", &Camera::_fieldOfView)
+        .Add("_nearClipPlane", &Camera::_nearClipPlane)
+        .Add("_farClipPlane", &Camera::_farClipPlane)
+        .Add("_backgroundColor", &Camera::_backgroundColor)
+        .Add("_clearFlags", &Camera::_clearFlags)
+        .Add("_depth", &Camera::_depth)
+        .Add("_cullingMask", &Camera::_cullingMask)
+        .Add("_targetTexture", &Camera::_targetTexture);
+}
+
 Camera* Camera::Main() {
     for (Camera* camera : Cameras().Items()) {
         if (camera->GetGameObject().CompareTag("MainCamera")) return camera;

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/core/MathTypes.h"
 #include "platform/render/ActiveList.h"
+#include "platform/render/RenderTexture.h"
 
+#include <memory>
 #include <vector>
 
 namespace Platform {
 
-class RenderTexture;
 
 // A half-line in world space.
 struct Ray {
@@ -43,8 +45,8 @@ public:
     void SetCullingMask(unsigned mask) { _cullingMask = mask; }
 
     // When set, the camera draws into this texture instead of the screen.
-    RenderTexture* GetTargetTexture() const { return _targetTexture; }
-    void SetTargetTexture(RenderTexture* texture) { _targetTexture = texture; }
+    RenderTexture* GetTargetTexture() const { return _targetTexture.get(); }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
 
     // Size of the picture: the target texture's, else the screen's.
     int PixelWidth() const;
@@ -66,6 +68,8 @@ public:
     Matrix4 ProjectionMatrix() const;
 
     // The camera tagged "MainCamera" that was enabled first, else the first enabled camera.
+    static void Describe(Fields<Camera>& f);
+
     static Camera* Main();
     static const std::vector<Camera*>& AllCameras();
 
@@ -81,7 +85,7 @@ private:
     CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
     float _depth = 0;
     unsigned _cullingMask = 0xFFFFFFFFu;
-    RenderTexture* _targetTexture = nullptr;
+    std::shared_ptr<RenderTexture> _targetTexture;
 };
 
 } // namespace Platform

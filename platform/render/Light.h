@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/core/MathTypes.h"
 
 #include <vector>
@@ -18,6 +19,7 @@ public:
     Vector3 Direction() const;
 
     static const std::vector<Light*>& AllLights();
+    static void Describe(Fields<Light>& f) { f.Add("_color", &Light::_color).Add("_intensity", &Light::_intensity); }
 
     ~Light() override;
     void OnEnable() override;

@@ -2,10 +2,18 @@
 
 namespace Platform {
 
+void Material::Describe(Fields<Material>& f) {
+    f.Add("_color", &Material::_color)
+        .Add("_mainTexture", &Material::_mainTexture)
+        .Add("_shader", &Material::_shader)
+        .Add("_blendMode", &Material::_blendMode);
+}
+
 std::unique_ptr<Material> Material::Clone() const {
-    auto copy = std::make_unique<Material>(_name + " (Instance)");
+    auto copy = std::make_unique<Material>(GetName() + " (Instance)");
     copy->_color = _color;
     copy->_mainTexture = _mainTexture;
+    copy->_image = _image;
     copy->_shader = _shader;
     copy->_blendMode = _blendMode;
     return copy;

@@ -211,11 +211,11 @@ std::unique_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
     return mesh;
 }
 
-Mesh& Mesh::Primitive(PrimitiveType type) {
-    static std::array<std::unique_ptr<Mesh>, 6> cache;
+const std::shared_ptr<Mesh>& Mesh::Primitive(PrimitiveType type) {
+    static std::array<std::shared_ptr<Mesh>, 6> cache;
     auto& slot = cache[static_cast<std::size_t>(type)];
     if (!slot) slot = CreatePrimitive(type);
-    return *slot;
+    return slot;
 }
 
 const char* Mesh::PrimitiveName(PrimitiveType type) {

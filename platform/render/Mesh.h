@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/core/MathTypes.h"
-#include "platform/core/Object.h"
+#include "platform/core/Asset.h"
 
 #include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,13 +24,10 @@ enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 
 // Triangles with positions, normals and texture coordinates. Front faces wind clockwise when
 // seen from outside, as in every left-handed engine; the renderer takes care of OpenGL's view.
-class Mesh : public Object {
+class Mesh : public Asset {
 public:
     Mesh() = default;
-    explicit Mesh(std::string name) : _name(std::move(name)) {}
-
-    const std::string& GetName() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    explicit Mesh(const std::string& name) { SetName(name); }
 
     const std::vector<MeshVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
@@ -43,15 +42,22 @@ public:
     // Bumped whenever the geometry changes, so GPU copies know to refresh.
     std::uint64_t Version() const { return _version; }
 
-    // The shared, never destroyed instance of a primitive.
-    static Mesh& Primitive(PrimitiveType type);
+    // The shared instance of a primitive.
+    static const std::shared_ptr<Mesh>& Primitive(PrimitiveType type);
     static std::unique_ptr<Mesh> CreatePrimitive(PrimitiveType type);
     static const char* PrimitiveName(PrimitiveType type);
+
+    // A mesh file: JSON {"vertices": [x, y, z, ...], "triangles": [i, ...], optional "normals"
+    // [x, y, z, ...] and "uv" [u, v, ...]}, triangles wound clockwise from outside. Throws a
+    // ContentError naming the file and the field that is wrong.
+    static std::shared_ptr<Mesh> Parse(const nlohmann::json& json, const std::string& file);
+    // The loader the resource store uses: a primitive's name ("Box", "Capsule"...) or a file
+    // content/meshes/<name>.json.
+    static std::shared_ptr<Mesh> LoadNamed(const std::string& name);
 
 private:
     void UpdateBounds();
 
-    std::string _name;
     std::vector<MeshVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     Vector3 _boundsCenter{0, 0, 0};

@@ -11,14 +11,18 @@ ActiveList<MeshRenderer>& Renderers() {
 }
 } // namespace
 
-void MeshRenderer::SetSharedMaterial(Material* material) {
-    _sharedMaterial = material;
+void MeshRenderer::Describe(Fields<MeshRenderer>& f) {
+    f.Add("_mesh", &MeshRenderer::_mesh).Add("_material", &MeshRenderer::_sharedMaterial);
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    _sharedMaterial = std::move(material);
     _ownMaterial.reset();
 }
 
 Material& MeshRenderer::GetMaterial() {
     if (!_ownMaterial) {
-        const Material* source = _sharedMaterial.Get();
+        const Material* source = _sharedMaterial.get();
         _ownMaterial = (source ? *source : Material::Default()).Clone();
     }
     return *_ownMaterial;
@@ -26,7 +30,7 @@ Material& MeshRenderer::GetMaterial() {
 
 const Material& MeshRenderer::DrawnMaterial() const {
     if (_ownMaterial) return *_ownMaterial;
-    if (const Material* shared = _sharedMaterial.Get()) return *shared;
+    if (const Material* shared = _sharedMaterial.get()) return *shared;
     return Material::Default();
 }
 

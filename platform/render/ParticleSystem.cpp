@@ -66,7 +66,7 @@ Transform* ParticleSystem::GetCollisionPlane(int index) const {
 }
 
 const Material& ParticleSystem::DrawnMaterial() const {
-    if (const Material* material = _material.Get()) return *material;
+    if (const Material* material = _material.get()) return *material;
     return Material::DefaultParticle();
 }
 
@@ -145,6 +145,30 @@ void ParticleSystem::Simulate(float dt) {
     }
     std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
     if (_playing) Emission(dt);
+}
+
+void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
+    f.Add("_duration", &ParticleSystem::_duration)
+        .Add("_looping", &ParticleSystem::_looping)
+        .Add("_playOnAwake", &ParticleSystem::_playOnAwake)
+        .Add("_startLifetime", &ParticleSystem::_startLifetime)
+        .Add("_startSpeed", &ParticleSystem::_startSpeed)
+        .Add("_startSize", &ParticleSystem::_startSize)
+        .Add("_startColor", &ParticleSystem::_startColor)
+        .Add("_gravityModifier", &ParticleSystem::_gravityModifier)
+        .Add("_maxParticles", &ParticleSystem::_maxParticles)
+        .Add("_rateOverTime", &ParticleSystem::_rateOverTime)
+        .Add("_bursts", &ParticleSystem::_bursts)
+        .Add("_shape", &ParticleSystem::_shape)
+        .Add("_shapeAngle", &ParticleSystem::_shapeAngle)
+        .Add("_shapeRadius", &ParticleSystem::_shapeRadius)
+        .Add("_collisionEnabled", &ParticleSystem::_collisionEnabled)
+        .Add("_collisionPlanes", &ParticleSystem::_collisionPlanes)
+        .Add("_bounce", &ParticleSystem::_bounce)
+        .Add("_lifetimeLoss", &ParticleSystem::_lifetimeLoss)
+        .Add("_material", &ParticleSystem::_material)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Clear", &ParticleSystem::Clear);
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::AllSystems() { return Systems().Items(); }

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
-#include "platform/core/Object.h"
+#include "platform/core/Fields.h"
 #include "platform/render/Material.h"
 
 #include <cstdint>
@@ -29,6 +29,7 @@ struct Particle {
 struct ParticleBurst {
     float time = 0;
     int count = 10;
+    static void Describe(Fields<ParticleBurst>& f) { f.Add("time", &ParticleBurst::time).Add("count", &ParticleBurst::count); }
 };
 
 // Where new particles start: at the system's position, or on a sphere, or in a cone opening along
@@ -100,14 +101,15 @@ public:
     void SetLifetimeLoss(float loss) { _lifetimeLoss = loss; }
 
     // The material the particles are drawn with (not owned).
-    Material* GetMaterial() const { return _material.Get(); }
-    void SetMaterial(Material* material) { _material = material; }
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
     const Material& DrawnMaterial() const;
 
     // Advances the simulation by dt seconds (the engine calls it once per frame).
     void Simulate(float dt);
 
     static const std::vector<ParticleSystem*>& AllSystems();
+    static void Describe(Fields<ParticleSystem>& f);
 
     ~ParticleSystem() override;
     void Awake() override;
@@ -139,7 +141,7 @@ private:
     std::vector<Ref<GameObject>> _collisionPlanes; // weak: a destroyed plane stops colliding
     float _bounce = 1;
     float _lifetimeLoss = 0;
-    Ref<Material> _material;
+    std::shared_ptr<Material> _material;
 
     std::vector<Particle> _particles;
     bool _playing = false;

@@ -14,7 +14,7 @@ ActiveList<TrailRenderer>& Trails() {
 } // namespace
 
 const Material& TrailRenderer::DrawnMaterial() const {
-    if (const Material* material = _material.Get()) return *material;
+    if (const Material* material = _material.get()) return *material;
     return Material::DefaultParticle();
 }
 
@@ -25,6 +25,19 @@ void TrailRenderer::Advance(double now) {
     if (_points.empty() || glm::length(position - _points.back().position) >= _minVertexDistance) {
         _points.push_back({position, now});
     }
+}
+
+void TrailRenderer::Describe(Fields<TrailRenderer>& f) {
+    f.Add("_emitting", &TrailRenderer::_emitting)
+        .Add("_time", &TrailRenderer::_time)
+        .Add("_startWidth", &TrailRenderer::_startWidth)
+        .Add("_endWidth", &TrailRenderer::_endWidth)
+        .Add("_startColor", &TrailRenderer::_startColor)
+        .Add("_endColor", &TrailRenderer::_endColor)
+        .Add("_minVertexDistance", &TrailRenderer::_minVertexDistance)
+        .Add("_material", &TrailRenderer::_material)
+        .Method("SetEmitting", &TrailRenderer::SetEmitting)
+        .Method("Clear", &TrailRenderer::Clear);
 }
 
 const std::vector<TrailRenderer*>& TrailRenderer::AllTrails() { return Trails().Items(); }

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
-#include "platform/core/Object.h"
+#include "platform/core/Fields.h"
 #include "platform/render/Material.h"
 
 #include <deque>
@@ -34,8 +34,8 @@ public:
     void SetEndColor(const Color& color) { _endColor = color; }
     float GetMinVertexDistance() const { return _minVertexDistance; }
     void SetMinVertexDistance(float distance) { _minVertexDistance = distance; }
-    Material* GetMaterial() const { return _material.Get(); }
-    void SetMaterial(Material* material) { _material = material; }
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
     const Material& DrawnMaterial() const;
 
     void Clear() { _points.clear(); }
@@ -45,6 +45,7 @@ public:
     void Advance(double now);
 
     static const std::vector<TrailRenderer*>& AllTrails();
+    static void Describe(Fields<TrailRenderer>& f);
 
     ~TrailRenderer() override;
     void OnEnable() override;
@@ -59,7 +60,7 @@ private:
     Color _startColor{1, 1, 1, 1};
     Color _endColor{1, 1, 1, 0};
     float _minVertexDistance = 0.1f;
-    Ref<Material> _material;
+    std::shared_ptr<Material> _material;
     std::deque<Point> _points;
 };
 
