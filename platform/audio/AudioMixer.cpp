@@ -63,9 +63,9 @@ void AudioMixer::Advance(float* out, int frames) {
 
 int AudioMixer::VoiceCount(const VoiceControl* control) const {
     std::lock_guard lock(_mutex);
-    if (!control) return static_cast<int>(_voices.size());
-    return static_cast<int>(std::count_if(_voices.begin(), _voices.end(),
-                                          [control](const Voice& v) { return v.control.get() == control; }));
+    return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [control](const Voice& v) {
+        return !v.control->stopped.load() && (!control || v.control.get() == control);
+    }));
 }
 
 void AudioMixer::StopAll() {

@@ -29,6 +29,7 @@ public:
     void Mix(float* out, int frames);
     // Advances without output (the silent driver), so sounds still end on time.
     void Skip(int frames);
+    // Sounds still playing (of one source's control, or all).
     int VoiceCount(const VoiceControl* control = nullptr) const;
     void StopAll();
 
