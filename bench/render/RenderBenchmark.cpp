@@ -30,7 +30,8 @@ public:
         floor->SetPrimitive(PrimitiveType::Plane);
 
         std::shared_ptr<Material> skins[3];
-        for (auto& skin : skins) skin = std::make_shared<Material>();
+        for (auto& skin : skins)
+            skin = std::make_shared<Material>();
         const PrimitiveType parts[] = {PrimitiveType::Capsule, PrimitiveType::Sphere, PrimitiveType::Box,
                                        PrimitiveType::Cylinder};
         for (int f = 0; f < 30; ++f) {

@@ -20,7 +20,8 @@ public:
     float Length() const { return static_cast<float>(FrameCount()) / SampleRate; }
 
     // A clip from stereo samples already in the mixer's format (tests, generated sounds).
-    static std::shared_ptr<AudioClip> FromSamples(std::vector<float> interleavedStereo, const std::string& name);
+    static std::shared_ptr<AudioClip> FromSamples(std::vector<float> interleavedStereo,
+                                                  const std::string& name);
     // Decodes a WAV file; throws a ContentError naming the file when it cannot.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path, const std::string& displayName);
     // The loader the resource store uses; null when there is no such file.

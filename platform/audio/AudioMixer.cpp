@@ -10,8 +10,8 @@ AudioMixer& AudioMixer::Global() {
     return mixer;
 }
 
-void AudioMixer::Play(std::shared_ptr<AudioClip> clip, std::shared_ptr<VoiceControl> control, float volumeScale,
-                      bool loop) {
+void AudioMixer::Play(std::shared_ptr<AudioClip> clip, std::shared_ptr<VoiceControl> control,
+                      float volumeScale, bool loop) {
     if (!clip || clip->FrameCount() == 0 || !control) return;
     std::lock_guard lock(_mutex);
     _voices.push_back({std::move(clip), std::move(control), volumeScale, loop, 0.0});
@@ -58,7 +58,8 @@ void AudioMixer::Advance(float* out, int frames) {
         return v.control->stopped.load() || (!v.loop && v.position >= v.clip->FrameCount());
     });
     if (!out) return;
-    for (int i = 0; i < frames * AudioClip::Channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (int i = 0; i < frames * AudioClip::Channels; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 int AudioMixer::VoiceCount(const VoiceControl* control) const {

@@ -24,7 +24,8 @@ public:
     static AudioMixer& Global();
 
     // Starts clip; volumeScale multiplies the source's volume for this sound only.
-    void Play(std::shared_ptr<AudioClip> clip, std::shared_ptr<VoiceControl> control, float volumeScale, bool loop);
+    void Play(std::shared_ptr<AudioClip> clip, std::shared_ptr<VoiceControl> control, float volumeScale,
+              bool loop);
     // Writes frames of interleaved stereo into out (overwriting it) and advances every voice.
     void Mix(float* out, int frames);
     // Advances without output (the silent driver), so sounds still end on time.

@@ -2,7 +2,8 @@
 
 namespace Platform {
 
-AudioSource::AudioSource() : _control(std::make_shared<VoiceControl>()), _main(std::make_shared<VoiceControl>()) {}
+AudioSource::AudioSource()
+    : _control(std::make_shared<VoiceControl>()), _main(std::make_shared<VoiceControl>()) {}
 
 AudioSource::~AudioSource() {
     _control->stopped = true;
@@ -24,7 +25,9 @@ void AudioSource::Play() {
     AudioMixer::Global().Play(_clip, _main, 1, _loop);
 }
 
-void AudioSource::Stop() { _main->stopped = true; }
+void AudioSource::Stop() {
+    _main->stopped = true;
+}
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!IsActiveAndEnabled()) return;
@@ -32,7 +35,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
 }
 
 bool AudioSource::IsPlaying() const {
-    return AudioMixer::Global().VoiceCount(_main.get()) > 0 || AudioMixer::Global().VoiceCount(_control.get()) > 0;
+    return AudioMixer::Global().VoiceCount(_main.get()) > 0 ||
+           AudioMixer::Global().VoiceCount(_control.get()) > 0;
 }
 
 void AudioSource::SetVolume(float volume) {

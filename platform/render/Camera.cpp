@@ -33,7 +33,8 @@ float Camera::Aspect() const {
 
 Matrix4 Camera::WorldToCameraMatrix() const {
     const Transform& t = GetTransform();
-    const Matrix4 cameraToWorld = glm::translate(Matrix4(1), t.GetPosition()) * glm::mat4_cast(t.GetRotation());
+    const Matrix4 cameraToWorld =
+        glm::translate(Matrix4(1), t.GetPosition()) * glm::mat4_cast(t.GetRotation());
     return glm::inverse(cameraToWorld);
 }
 
@@ -56,8 +57,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const float tanHalf = std::tan(_fieldOfView * Math::Deg2Rad * 0.5f);
     const float depth = viewport.z;
-    const Vector3 local((viewport.x * 2 - 1) * depth * tanHalf * Aspect(), (viewport.y * 2 - 1) * depth * tanHalf,
-                        depth);
+    const Vector3 local((viewport.x * 2 - 1) * depth * tanHalf * Aspect(),
+                        (viewport.y * 2 - 1) * depth * tanHalf, depth);
     const Transform& t = GetTransform();
     return t.GetPosition() + t.GetRotation() * local;
 }
@@ -96,10 +97,18 @@ Camera* Camera::Main() {
     return Cameras().Items().empty() ? nullptr : Cameras().Items().front();
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return Cameras().Items(); }
+const std::vector<Camera*>& Camera::AllCameras() {
+    return Cameras().Items();
+}
 
-Camera::~Camera() { Cameras().Remove(this); }
-void Camera::OnEnable() { Cameras().Add(this); }
-void Camera::OnDisable() { Cameras().Remove(this); }
+Camera::~Camera() {
+    Cameras().Remove(this);
+}
+void Camera::OnEnable() {
+    Cameras().Add(this);
+}
+void Camera::OnDisable() {
+    Cameras().Remove(this);
+}
 
 } // namespace Platform

@@ -11,7 +11,6 @@
 
 namespace Platform {
 
-
 // A half-line in world space.
 struct Ray {
     Vector3 origin{0, 0, 0};

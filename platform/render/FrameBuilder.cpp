@@ -20,7 +20,8 @@ int CountUiDrawCalls(const UiDrawList& ui) {
     const UiDrawCommand* previous = nullptr;
     for (const auto& command : ui.commands) {
         if (command.indexCount == 0) continue;
-        if (!previous || previous->texture != command.texture || previous->alphaTexture != command.alphaTexture ||
+        if (!previous || previous->texture != command.texture ||
+            previous->alphaTexture != command.alphaTexture ||
             previous->firstIndex + previous->indexCount != command.firstIndex) {
             ++calls;
         }
@@ -31,13 +32,15 @@ int CountUiDrawCalls(const UiDrawList& ui) {
 
 int FramePlan::MeshDrawCalls() const {
     int calls = 0;
-    for (const auto& pass : passes) calls += static_cast<int>(pass.opaque.size() + pass.blended.size());
+    for (const auto& pass : passes)
+        calls += static_cast<int>(pass.opaque.size() + pass.blended.size());
     return calls;
 }
 
 int FramePlan::DrawCalls() const {
     int calls = MeshDrawCalls() + CountUiDrawCalls(ui);
-    for (const auto& pass : passes) calls += static_cast<int>(pass.effects.size());
+    for (const auto& pass : passes)
+        calls += static_cast<int>(pass.effects.size());
     return calls;
 }
 
@@ -56,7 +59,8 @@ using Frustum = std::array<Vector4, 6>;
 Frustum FrustumOf(const Matrix4& clipFromWorld) {
     const Matrix4 m = glm::transpose(clipFromWorld);
     Frustum planes{m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (auto& p : planes) p /= glm::length(Vector3(p));
+    for (auto& p : planes)
+        p /= glm::length(Vector3(p));
     return planes;
 }
 
@@ -72,9 +76,13 @@ float MaxScale(const Matrix4& m) {
                                glm::dot(Vector3(m[2]), Vector3(m[2]))}));
 }
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
-auto KeyOf(const MeshBatch& b) { return std::make_tuple(b.shader, b.texture, b.mesh, b.blend); }
+auto KeyOf(const MeshBatch& b) {
+    return std::make_tuple(b.shader, b.texture, b.mesh, b.blend);
+}
 
 } // namespace
 
@@ -119,7 +127,8 @@ void FrameBuilder::Build(const World* world, const UiDrawList* ui, FramePlan& pl
         return a->GetDepth() < b->GetDepth();
     });
     plan.passes.resize(cameras.size());
-    for (std::size_t i = 0; i < cameras.size(); ++i) BuildPass(world, *cameras[i], plan, plan.passes[i]);
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        BuildPass(world, *cameras[i], plan, plan.passes[i]);
 }
 
 void FrameBuilder::BuildPass(const World* world, const Camera& camera, FramePlan& plan, CameraPass& pass) {
@@ -154,7 +163,8 @@ void FrameBuilder::AddMeshes(const World* world, const Camera& camera, FramePlan
                             glm::dot(centre - eye, forward), &model, material.GetColor()});
     }
     _order.resize(_entries.size());
-    for (std::uint32_t i = 0; i < _order.size(); ++i) _order[i] = i;
+    for (std::uint32_t i = 0; i < _order.size(); ++i)
+        _order[i] = i;
     // Opaque ones grouped by what they share; blended ones farthest first.
     std::sort(_order.begin(), _order.end(), [this](std::uint32_t ia, std::uint32_t ib) {
         const Entry& a = _entries[ia];
@@ -170,7 +180,8 @@ void FrameBuilder::AddMeshes(const World* world, const Camera& camera, FramePlan
     });
     for (std::uint32_t index : _order) {
         const Entry& e = _entries[index];
-        MeshBatch batch{e.mesh, e.shader, e.texture, e.blend, static_cast<std::uint32_t>(plan.instances.size()), 1};
+        MeshBatch batch{
+            e.mesh, e.shader, e.texture, e.blend, static_cast<std::uint32_t>(plan.instances.size()), 1};
         auto& list = e.blend == BlendMode::Opaque ? pass.opaque : pass.blended;
         if (!list.empty() && KeyOf(list.back()) == KeyOf(batch)) {
             ++list.back().instanceCount;
@@ -183,7 +194,8 @@ void FrameBuilder::AddMeshes(const World* world, const Camera& camera, FramePlan
 
 namespace {
 
-void AppendQuad(FramePlan& plan, const Vector3& centre, const Vector3& right, const Vector3& up, const Color& color) {
+void AppendQuad(FramePlan& plan, const Vector3& centre, const Vector3& right, const Vector3& up,
+                const Color& color) {
     const auto base = static_cast<std::uint32_t>(plan.effectVertices.size());
     plan.effectVertices.push_back({centre - right - up, {0, 0}, color});
     plan.effectVertices.push_back({centre + right - up, {1, 0}, color});
@@ -204,12 +216,13 @@ void AppendTrail(FramePlan& plan, const TrailRenderer& trail, const Vector3& eye
         const float length = glm::length(side);
         side = length > 1e-6f ? side / length : Vector3(0, 1, 0);
         // Newest end (the object) at the start width and colour, oldest at the end ones.
-        const float age = trail.GetTime() > 0 ? static_cast<float>((now - points[i].time) / trail.GetTime()) : 1.0f;
+        const float age =
+            trail.GetTime() > 0 ? static_cast<float>((now - points[i].time) / trail.GetTime()) : 1.0f;
         const float t = Math::Clamp01(age);
         const float width = Math::Lerp(trail.GetStartWidth(), trail.GetEndWidth(), t) * 0.5f;
         const Color s = trail.GetStartColor(), e = trail.GetEndColor();
-        const Color c = Multiply(tint, {Math::Lerp(s.r, e.r, t), Math::Lerp(s.g, e.g, t), Math::Lerp(s.b, e.b, t),
-                                        Math::Lerp(s.a, e.a, t)});
+        const Color c = Multiply(tint, {Math::Lerp(s.r, e.r, t), Math::Lerp(s.g, e.g, t),
+                                        Math::Lerp(s.b, e.b, t), Math::Lerp(s.a, e.a, t)});
         const float v = static_cast<float>(i) / static_cast<float>(points.size() - 1);
         plan.effectVertices.push_back({p - side * width, {0, v}, c});
         plan.effectVertices.push_back({p + side * width, {1, v}, c});
@@ -226,7 +239,8 @@ void AddEffectBatch(CameraPass& pass, const Material& material, std::uint32_t fi
     const Image* texture = material.GetMainTexture();
     if (!pass.effects.empty()) {
         EffectBatch& last = pass.effects.back();
-        if (last.texture == texture && last.blend == blend && last.firstIndex + last.indexCount == firstIndex) {
+        if (last.texture == texture && last.blend == blend &&
+            last.firstIndex + last.indexCount == firstIndex) {
             last.indexCount += end - firstIndex;
             return;
         }
@@ -243,7 +257,8 @@ void FrameBuilder::AddEffects(const World* world, const Camera& camera, FramePla
     const Vector3 eye = camera.GetTransform().GetPosition();
     std::vector<const ParticleSystem*> systems;
     for (const ParticleSystem* system : ParticleSystem::AllSystems()) {
-        if (system->ParticleCount() > 0 && Visible(*system, world, camera.GetCullingMask())) systems.push_back(system);
+        if (system->ParticleCount() > 0 && Visible(*system, world, camera.GetCullingMask()))
+            systems.push_back(system);
     }
     // Systems sharing a texture and blending end up next to each other and share a call.
     std::stable_sort(systems.begin(), systems.end(), [](const ParticleSystem* a, const ParticleSystem* b) {
@@ -260,7 +275,8 @@ void FrameBuilder::AddEffects(const World* world, const Camera& camera, FramePla
         system->GetParticles(scratch);
         for (const Particle& p : scratch) {
             const float half = p.startSize * 0.5f;
-            AppendQuad(plan, p.position, right * half, up * half, Multiply(material.GetColor(), p.startColor));
+            AppendQuad(plan, p.position, right * half, up * half,
+                       Multiply(material.GetColor(), p.startColor));
         }
         AddEffectBatch(pass, material, first, static_cast<std::uint32_t>(plan.effectIndices.size()));
     }
@@ -269,7 +285,8 @@ void FrameBuilder::AddEffects(const World* world, const Camera& camera, FramePla
         if (!Visible(*trail, world, camera.GetCullingMask())) continue;
         const auto first = static_cast<std::uint32_t>(plan.effectIndices.size());
         AppendTrail(plan, *trail, eye, now);
-        AddEffectBatch(pass, trail->DrawnMaterial(), first, static_cast<std::uint32_t>(plan.effectIndices.size()));
+        AddEffectBatch(pass, trail->DrawnMaterial(), first,
+                       static_cast<std::uint32_t>(plan.effectIndices.size()));
     }
 }
 

@@ -67,11 +67,14 @@ GlRenderer::GlRenderer(Window* window) : _window(window) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _effectEbo);
     const auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, color)));
 
     glGenVertexArrays(1, &_uiVao);
     glGenBuffers(1, &_uiVbo);
@@ -81,11 +84,14 @@ GlRenderer::GlRenderer(Window* window) : _window(window) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiEbo);
     const auto uiStride = static_cast<GLsizei>(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -103,20 +109,23 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &mesh.vbo);
         glDeleteBuffers(1, &mesh.ebo);
     }
-    for (auto& [image, texture] : _textures) glDeleteTextures(1, &texture.id);
+    for (auto& [image, texture] : _textures)
+        glDeleteTextures(1, &texture.id);
     auto release = [](Target& t) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.color);
         glDeleteRenderbuffers(1, &t.depth);
     };
-    for (auto& [id, target] : _renderTextures) release(target);
+    for (auto& [id, target] : _renderTextures)
+        release(target);
     release(_frame);
     glDeleteTextures(1, &_white);
     const unsigned buffers[] = {_instanceBuffer, _effectVbo, _effectEbo, _uiVbo, _uiEbo};
     glDeleteBuffers(5, buffers);
     const unsigned arrays[] = {_effectVao, _uiVao};
     glDeleteVertexArrays(2, arrays);
-    for (const Program* p : {&_ramp, &_unlit, &_effect, &_uiProgram}) glDeleteProgram(p->id);
+    for (const Program* p : {&_ramp, &_unlit, &_effect, &_uiProgram})
+        glDeleteProgram(p->id);
 }
 
 GlRenderer::Program GlRenderer::Link(const char* vertex, const char* fragment, const char* defines) {
@@ -202,7 +211,8 @@ void GlRenderer::SetCommonUniforms(const Program& program, const CameraPass& pas
     ApplyGlobals(program);
     const SceneLighting& l = _plan.lighting;
     if (program.view >= 0) glUniformMatrix4fv(program.view, 1, GL_FALSE, glm::value_ptr(pass.view));
-    if (program.projection >= 0) glUniformMatrix4fv(program.projection, 1, GL_FALSE, glm::value_ptr(pass.projection));
+    if (program.projection >= 0)
+        glUniformMatrix4fv(program.projection, 1, GL_FALSE, glm::value_ptr(pass.projection));
     if (program.texture >= 0) glUniform1i(program.texture, 0);
     if (program.lightDirection >= 0) {
         glUniform3f(program.lightDirection, l.lightDirection.x, l.lightDirection.y, l.lightDirection.z);
@@ -227,15 +237,19 @@ GlRenderer::GpuMesh& GlRenderer::MeshOf(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
                  mesh.Vertices().data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     for (unsigned i = 3; i <= 7; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribDivisor(i, 1);
@@ -249,7 +263,8 @@ GlRenderer::GpuMesh& GlRenderer::MeshOf(const Mesh& mesh) {
 unsigned GlRenderer::TextureOf(const Image* image) {
     if (!image) return _white;
     if (image->gpuTexture) return image->gpuTexture;
-    const auto expected = static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4;
+    const auto expected =
+        static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4;
     if (image->width <= 0 || image->height <= 0 || image->rgba.size() != expected) return _white;
     GpuTexture& gpu = _textures[image];
     if (gpu.id && gpu.version == image->version && gpu.width == image->width && gpu.height == image->height) {
@@ -317,7 +332,8 @@ void GlRenderer::RenderFrame(const World* world) {
     glBindBuffer(GL_ARRAY_BUFFER, _effectVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_plan.effectVertices.size() * sizeof(EffectVertex)),
                  _plan.effectVertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_plan.effectIndices.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(_plan.effectIndices.size() * sizeof(std::uint32_t)),
                  _plan.effectIndices.data(), GL_STREAM_DRAW);
     glBindVertexArray(0);
 
@@ -325,14 +341,16 @@ void GlRenderer::RenderFrame(const World* world) {
     glViewport(0, 0, _frame.width, _frame.height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const CameraPass& pass : _plan.passes) DrawPass(pass);
+    for (const CameraPass& pass : _plan.passes)
+        DrawPass(pass);
     glBindFramebuffer(GL_FRAMEBUFFER, _frame.fbo);
     DrawUi(_frame.width, _frame.height);
 
     if (_window) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, _frame.width, _frame.height, 0, 0, screenW, screenH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, _frame.width, _frame.height, 0, 0, screenW, screenH, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         _window->Swap();
     }
@@ -413,8 +431,9 @@ void GlRenderer::DrawEffects(const CameraPass& pass) {
         SetBlend(batch.blend == BlendMode::Opaque ? BlendMode::Alpha : batch.blend);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
     }
     glBindVertexArray(0);
 }
@@ -431,8 +450,8 @@ void GlRenderer::DrawUi(int width, int height) {
     glUniform1i(_uiProgram.texture, 0);
     glBindVertexArray(_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)), ui.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
+                 ui.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)),
                  ui.indices.data(), GL_STREAM_DRAW);
     // Consecutive commands with one texture become one call, as the frame plan counts them.
@@ -451,8 +470,9 @@ void GlRenderer::DrawUi(int width, int height) {
             glUniform1i(_uiProgram.alphaTexture, first.alphaTexture ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureOf(first.texture));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<std::size_t>(first.firstIndex) * sizeof(std::uint32_t)));
+            glDrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                reinterpret_cast<void*>(static_cast<std::size_t>(first.firstIndex) * sizeof(std::uint32_t)));
         }
         i = j;
     }

@@ -83,9 +83,9 @@ private:
     unsigned _white = 0;
     Target _frame;
     bool _frameDrawn = false;
-    std::unordered_map<std::uint64_t, GpuMesh> _meshes;          // by mesh identity
-    std::unordered_map<const Image*, GpuTexture> _textures;      // by picture
-    std::unordered_map<std::uint64_t, Target> _renderTextures;  // by render texture identity
+    std::unordered_map<std::uint64_t, GpuMesh> _meshes;        // by mesh identity
+    std::unordered_map<const Image*, GpuTexture> _textures;    // by picture
+    std::unordered_map<std::uint64_t, Target> _renderTextures; // by render texture identity
 };
 
 } // namespace Platform

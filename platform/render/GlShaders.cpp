@@ -3,16 +3,16 @@
 namespace Platform::GlShaders {
 
 // Fog by depth in front of the camera: 0 off, 1 linear, 2 exponential, 3 exponential squared.
-#define BRAKKA_FOG_GLSL                                                                                  \
-    "uniform int u_fogMode;\n"                                                                           \
-    "uniform vec4 u_fogColor;\n"                                                                         \
-    "uniform vec3 u_fogParams; // density, start, end\n"                                                 \
-    "vec3 ApplyFog(vec3 color, float depth) {\n"                                                         \
-    "    float f = 1.0;\n"                                                                               \
-    "    if (u_fogMode == 1) f = (u_fogParams.z - depth) / max(u_fogParams.z - u_fogParams.y, 1e-5);\n"    \
-    "    else if (u_fogMode == 2) f = exp(-u_fogParams.x * depth);\n"                                     \
-    "    else if (u_fogMode == 3) { float d = u_fogParams.x * depth; f = exp(-d * d); }\n"                \
-    "    return mix(u_fogColor.rgb, color, clamp(f, 0.0, 1.0));\n"                                        \
+#define BRAKKA_FOG_GLSL                                                                                      \
+    "uniform int u_fogMode;\n"                                                                               \
+    "uniform vec4 u_fogColor;\n"                                                                             \
+    "uniform vec3 u_fogParams; // density, start, end\n"                                                     \
+    "vec3 ApplyFog(vec3 color, float depth) {\n"                                                             \
+    "    float f = 1.0;\n"                                                                                   \
+    "    if (u_fogMode == 1) f = (u_fogParams.z - depth) / max(u_fogParams.z - u_fogParams.y, 1e-5);\n"      \
+    "    else if (u_fogMode == 2) f = exp(-u_fogParams.x * depth);\n"                                        \
+    "    else if (u_fogMode == 3) { float d = u_fogParams.x * depth; f = exp(-d * d); }\n"                   \
+    "    return mix(u_fogColor.rgb, color, clamp(f, 0.0, 1.0));\n"                                           \
     "}\n"
 
 const char* const MeshVertex = R"(

@@ -12,10 +12,20 @@ ActiveList<Light>& Lights() {
 }
 } // namespace
 
-Vector3 Light::Direction() const { return GetTransform().Forward(); }
-const std::vector<Light*>& Light::AllLights() { return Lights().Items(); }
-Light::~Light() { Lights().Remove(this); }
-void Light::OnEnable() { Lights().Add(this); }
-void Light::OnDisable() { Lights().Remove(this); }
+Vector3 Light::Direction() const {
+    return GetTransform().Forward();
+}
+const std::vector<Light*>& Light::AllLights() {
+    return Lights().Items();
+}
+Light::~Light() {
+    Lights().Remove(this);
+}
+void Light::OnEnable() {
+    Lights().Add(this);
+}
+void Light::OnDisable() {
+    Lights().Remove(this);
+}
 
 } // namespace Platform

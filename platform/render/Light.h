@@ -19,7 +19,9 @@ public:
     Vector3 Direction() const;
 
     static const std::vector<Light*>& AllLights();
-    static void Describe(Fields<Light>& f) { f.Add("_color", &Light::_color).Add("_intensity", &Light::_intensity); }
+    static void Describe(Fields<Light>& f) {
+        f.Add("_color", &Light::_color).Add("_intensity", &Light::_intensity);
+    }
 
     ~Light() override;
     void OnEnable() override;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Image.h"
-#include "platform/core/MathTypes.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Image.h"
+#include "platform/core/MathTypes.h"
 #include "platform/render/Texture.h"
 
 #include <memory>
@@ -29,7 +29,9 @@ public:
     void SetColor(const Color& color) { _color = color; }
     // The picture drawn: one set from code (a render texture, say; not owned, so it must outlive
     // the material's use), else the texture asset.
-    const Image* GetMainTexture() const { return _image ? _image : (_mainTexture ? &_mainTexture->GetImage() : nullptr); }
+    const Image* GetMainTexture() const {
+        return _image ? _image : (_mainTexture ? &_mainTexture->GetImage() : nullptr);
+    }
     void SetMainTexture(const Image* image) { _image = image; }
     void SetMainTexture(std::shared_ptr<Texture> texture) {
         _mainTexture = std::move(texture);

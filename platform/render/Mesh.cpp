@@ -18,7 +18,8 @@ void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> 
 }
 
 void Mesh::RecalculateNormals() {
-    for (auto& v : _vertices) v.normal = Vector3(0);
+    for (auto& v : _vertices)
+        v.normal = Vector3(0);
     for (std::size_t i = 0; i + 2 < _indices.size(); i += 3) {
         auto& a = _vertices[_indices[i]];
         auto& b = _vertices[_indices[i + 1]];
@@ -94,9 +95,8 @@ void Revolve(Builder& builder, const std::vector<ProfilePoint>& profile, int seg
             const float u = static_cast<float>(j) / static_cast<float>(segments);
             const float angle = u * 2 * Pi;
             const float c = std::cos(angle), s = std::sin(angle);
-            builder.Add({p.radius * c, p.y, p.radius * s}, glm::normalize(Vector3(p.normalRadius * c, p.normalY,
-                                                                                  p.normalRadius * s)),
-                        {u, p.v});
+            builder.Add({p.radius * c, p.y, p.radius * s},
+                        glm::normalize(Vector3(p.normalRadius * c, p.normalY, p.normalRadius * s)), {u, p.v});
         }
     }
     const auto stride = static_cast<std::uint32_t>(segments + 1);
@@ -135,8 +135,8 @@ void Hemisphere(std::vector<ProfilePoint>& profile, float centreY, bool top, int
 }
 
 void BuildBox(Builder& b) {
-    const std::array<Vector3, 6> normals{Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 1, 0),
-                                         Vector3(0, -1, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)};
+    const std::array<Vector3, 6> normals{Vector3(1, 0, 0),  Vector3(-1, 0, 0), Vector3(0, 1, 0),
+                                         Vector3(0, -1, 0), Vector3(0, 0, 1),  Vector3(0, 0, -1)};
     for (const Vector3& n : normals) {
         const Vector3 u = std::abs(n.y) > 0.5f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
         const Vector3 w = glm::cross(n, u);
@@ -201,10 +201,18 @@ void BuildRevolved(Builder& b, PrimitiveType type) {
 std::unique_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
     Builder builder;
     switch (type) {
-    case PrimitiveType::Box: BuildBox(builder); break;
-    case PrimitiveType::Plane: BuildPlane(builder); break;
-    case PrimitiveType::Quad: BuildQuad(builder); break;
-    default: BuildRevolved(builder, type); break;
+    case PrimitiveType::Box:
+        BuildBox(builder);
+        break;
+    case PrimitiveType::Plane:
+        BuildPlane(builder);
+        break;
+    case PrimitiveType::Quad:
+        BuildQuad(builder);
+        break;
+    default:
+        BuildRevolved(builder, type);
+        break;
     }
     auto mesh = std::make_unique<Mesh>(PrimitiveName(type));
     mesh->SetData(std::move(builder.vertices), std::move(builder.indices));
@@ -220,12 +228,18 @@ const std::shared_ptr<Mesh>& Mesh::Primitive(PrimitiveType type) {
 
 const char* Mesh::PrimitiveName(PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Box: return "Box";
-    case PrimitiveType::Sphere: return "Sphere";
-    case PrimitiveType::Capsule: return "Capsule";
-    case PrimitiveType::Cylinder: return "Cylinder";
-    case PrimitiveType::Plane: return "Plane";
-    case PrimitiveType::Quad: return "Quad";
+    case PrimitiveType::Box:
+        return "Box";
+    case PrimitiveType::Sphere:
+        return "Sphere";
+    case PrimitiveType::Capsule:
+        return "Capsule";
+    case PrimitiveType::Cylinder:
+        return "Cylinder";
+    case PrimitiveType::Plane:
+        return "Plane";
+    case PrimitiveType::Quad:
+        return "Quad";
     }
     return "Box";
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/MathTypes.h"
 #include "platform/core/Asset.h"
+#include "platform/core/MathTypes.h"
 
 #include <cstdint>
 #include <memory>

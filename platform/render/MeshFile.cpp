@@ -6,8 +6,8 @@ namespace Platform {
 
 namespace {
 
-std::vector<float> Numbers(const nlohmann::json& json, const char* field, const std::string& file, bool required,
-                           std::size_t groupSize) {
+std::vector<float> Numbers(const nlohmann::json& json, const char* field, const std::string& file,
+                           bool required, std::size_t groupSize) {
     if (!json.contains(field)) {
         if (required) throw ContentError(file, "", field, "missing");
         return {};
@@ -18,7 +18,8 @@ std::vector<float> Numbers(const nlohmann::json& json, const char* field, const 
     out.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_number()) {
-            throw ContentError(file, "", std::string(field) + "[" + std::to_string(i) + "]", "expected a number");
+            throw ContentError(file, "", std::string(field) + "[" + std::to_string(i) + "]",
+                               "expected a number");
         }
         out.push_back(list[i].get<float>());
     }
@@ -39,17 +40,20 @@ std::shared_ptr<Mesh> Mesh::Parse(const nlohmann::json& json, const std::string&
     if (!normals.empty() && normals.size() / 3 != count) {
         throw ContentError(file, "", "normals", "expected one normal per vertex");
     }
-    if (!uvs.empty() && uvs.size() / 2 != count) throw ContentError(file, "", "uv", "expected one uv per vertex");
+    if (!uvs.empty() && uvs.size() / 2 != count)
+        throw ContentError(file, "", "uv", "expected one uv per vertex");
     if (!json.contains("triangles") || !json["triangles"].is_array()) {
         throw ContentError(file, "", "triangles", "expected a list of vertex numbers");
     }
     const auto& triangles = json["triangles"];
-    if (triangles.size() % 3 != 0) throw ContentError(file, "", "triangles", "expected three vertices per triangle");
+    if (triangles.size() % 3 != 0)
+        throw ContentError(file, "", "triangles", "expected three vertices per triangle");
     std::vector<std::uint32_t> indices;
     indices.reserve(triangles.size());
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         const auto& t = triangles[i];
-        if (!t.is_number_integer() || t.get<long long>() < 0 || static_cast<std::size_t>(t.get<long long>()) >= count) {
+        if (!t.is_number_integer() || t.get<long long>() < 0 ||
+            static_cast<std::size_t>(t.get<long long>()) >= count) {
             throw ContentError(file, "", "triangles[" + std::to_string(i) + "]",
                                "expected a vertex number below " + std::to_string(count));
         }

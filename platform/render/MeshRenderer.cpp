@@ -34,9 +34,17 @@ const Material& MeshRenderer::DrawnMaterial() const {
     return Material::Default();
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::AllRenderers() { return Renderers().Items(); }
-MeshRenderer::~MeshRenderer() { Renderers().Remove(this); }
-void MeshRenderer::OnEnable() { Renderers().Add(this); }
-void MeshRenderer::OnDisable() { Renderers().Remove(this); }
+const std::vector<MeshRenderer*>& MeshRenderer::AllRenderers() {
+    return Renderers().Items();
+}
+MeshRenderer::~MeshRenderer() {
+    Renderers().Remove(this);
+}
+void MeshRenderer::OnEnable() {
+    Renderers().Add(this);
+}
+void MeshRenderer::OnDisable() {
+    Renderers().Remove(this);
+}
 
 } // namespace Platform

@@ -34,10 +34,13 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { _particles.clear(); }
+void ParticleSystem::Clear() {
+    _particles.clear();
+}
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(_particles.size()) < _maxParticles; ++i) EmitOne();
+    for (int i = 0; i < count && static_cast<int>(_particles.size()) < _maxParticles; ++i)
+        EmitOne();
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> out) const {
@@ -171,9 +174,13 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
         .Method("Clear", &ParticleSystem::Clear);
 }
 
-const std::vector<ParticleSystem*>& ParticleSystem::AllSystems() { return Systems().Items(); }
+const std::vector<ParticleSystem*>& ParticleSystem::AllSystems() {
+    return Systems().Items();
+}
 
-ParticleSystem::~ParticleSystem() { Systems().Remove(this); }
+ParticleSystem::~ParticleSystem() {
+    Systems().Remove(this);
+}
 
 void ParticleSystem::Awake() {
     _random.seed(static_cast<std::uint_fast32_t>(GetInstanceID() * 2654435761u + 1));
@@ -187,7 +194,11 @@ void ParticleSystem::OnEnable() {
         Play();
     }
 }
-void ParticleSystem::OnDisable() { Systems().Remove(this); }
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::OnDisable() {
+    Systems().Remove(this);
+}
+void ParticleSystem::Update() {
+    Simulate(Time::DeltaTime());
+}
 
 } // namespace Platform

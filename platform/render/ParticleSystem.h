@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/MathTypes.h"
 #include "platform/core/Fields.h"
+#include "platform/core/MathTypes.h"
 #include "platform/render/Material.h"
 
 #include <cstdint>
@@ -29,7 +29,9 @@ struct Particle {
 struct ParticleBurst {
     float time = 0;
     int count = 10;
-    static void Describe(Fields<ParticleBurst>& f) { f.Add("time", &ParticleBurst::time).Add("count", &ParticleBurst::count); }
+    static void Describe(Fields<ParticleBurst>& f) {
+        f.Add("time", &ParticleBurst::time).Add("count", &ParticleBurst::count);
+    }
 };
 
 // Where new particles start: at the system's position, or on a sphere, or in a cone opening along

@@ -18,20 +18,50 @@ SettingsState& State() {
 }
 } // namespace
 
-bool RenderSettings::GetFog() { return State().fog; }
-void RenderSettings::SetFog(bool enabled) { State().fog = enabled; }
-Color RenderSettings::GetFogColor() { return State().fogColor; }
-void RenderSettings::SetFogColor(const Color& color) { State().fogColor = color; }
-FogMode RenderSettings::GetFogMode() { return State().fogMode; }
-void RenderSettings::SetFogMode(FogMode mode) { State().fogMode = mode; }
-float RenderSettings::GetFogDensity() { return State().fogDensity; }
-void RenderSettings::SetFogDensity(float density) { State().fogDensity = density; }
-float RenderSettings::GetFogStartDistance() { return State().fogStart; }
-void RenderSettings::SetFogStartDistance(float distance) { State().fogStart = distance; }
-float RenderSettings::GetFogEndDistance() { return State().fogEnd; }
-void RenderSettings::SetFogEndDistance(float distance) { State().fogEnd = distance; }
-Color RenderSettings::GetAmbientLight() { return State().ambient; }
-void RenderSettings::SetAmbientLight(const Color& color) { State().ambient = color; }
-void RenderSettings::Reset() { State() = SettingsState{}; }
+bool RenderSettings::GetFog() {
+    return State().fog;
+}
+void RenderSettings::SetFog(bool enabled) {
+    State().fog = enabled;
+}
+Color RenderSettings::GetFogColor() {
+    return State().fogColor;
+}
+void RenderSettings::SetFogColor(const Color& color) {
+    State().fogColor = color;
+}
+FogMode RenderSettings::GetFogMode() {
+    return State().fogMode;
+}
+void RenderSettings::SetFogMode(FogMode mode) {
+    State().fogMode = mode;
+}
+float RenderSettings::GetFogDensity() {
+    return State().fogDensity;
+}
+void RenderSettings::SetFogDensity(float density) {
+    State().fogDensity = density;
+}
+float RenderSettings::GetFogStartDistance() {
+    return State().fogStart;
+}
+void RenderSettings::SetFogStartDistance(float distance) {
+    State().fogStart = distance;
+}
+float RenderSettings::GetFogEndDistance() {
+    return State().fogEnd;
+}
+void RenderSettings::SetFogEndDistance(float distance) {
+    State().fogEnd = distance;
+}
+Color RenderSettings::GetAmbientLight() {
+    return State().ambient;
+}
+void RenderSettings::SetAmbientLight(const Color& color) {
+    State().ambient = color;
+}
+void RenderSettings::Reset() {
+    State() = SettingsState{};
+}
 
 } // namespace Platform

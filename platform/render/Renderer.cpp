@@ -22,8 +22,12 @@ NullRenderer& Fallback() {
 }
 } // namespace
 
-Renderer& Renderer::Current() { return g_current ? *g_current : Fallback(); }
-void Renderer::SetCurrent(Renderer* renderer) { g_current = renderer; }
+Renderer& Renderer::Current() {
+    return g_current ? *g_current : Fallback();
+}
+void Renderer::SetCurrent(Renderer* renderer) {
+    g_current = renderer;
+}
 
 bool WritePng(const Image& image, const std::string& path, std::string* error) {
     const auto expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;

@@ -10,9 +10,9 @@ namespace Platform {
 class World;
 
 struct RenderStats {
-    int drawCalls = 0;  // everything: meshes, effects and UI
+    int drawCalls = 0; // everything: meshes, effects and UI
     int meshBatches = 0;
-    int instances = 0;  // mesh copies drawn
+    int instances = 0; // mesh copies drawn
     int cameraPasses = 0;
     int uiDrawCalls = 0;
 };

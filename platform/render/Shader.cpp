@@ -23,24 +23,44 @@ template <class T> T Get(const std::string& name) {
 }
 } // namespace
 
-void Shader::SetGlobalInt(const std::string& name, int value) { Set(name, value); }
-void Shader::SetGlobalFloat(const std::string& name, float value) { Set(name, value); }
-void Shader::SetGlobalColor(const std::string& name, const Color& value) { Set(name, value); }
-void Shader::SetGlobalVector(const std::string& name, const Vector4& value) { Set(name, value); }
+void Shader::SetGlobalInt(const std::string& name, int value) {
+    Set(name, value);
+}
+void Shader::SetGlobalFloat(const std::string& name, float value) {
+    Set(name, value);
+}
+void Shader::SetGlobalColor(const std::string& name, const Color& value) {
+    Set(name, value);
+}
+void Shader::SetGlobalVector(const std::string& name, const Vector4& value) {
+    Set(name, value);
+}
 
-int Shader::GetGlobalInt(const std::string& name) { return Get<int>(name); }
-float Shader::GetGlobalFloat(const std::string& name) { return Get<float>(name); }
+int Shader::GetGlobalInt(const std::string& name) {
+    return Get<int>(name);
+}
+float Shader::GetGlobalFloat(const std::string& name) {
+    return Get<float>(name);
+}
 Color Shader::GetGlobalColor(const std::string& name) {
     auto it = Store().values.find(name);
     if (it == Store().values.end()) return Color{0, 0, 0, 0};
     if (const Color* value = std::get_if<Color>(&it->second)) return *value;
     return Color{0, 0, 0, 0};
 }
-Vector4 Shader::GetGlobalVector(const std::string& name) { return Get<Vector4>(name); }
-bool Shader::HasGlobal(const std::string& name) { return Store().values.contains(name); }
+Vector4 Shader::GetGlobalVector(const std::string& name) {
+    return Get<Vector4>(name);
+}
+bool Shader::HasGlobal(const std::string& name) {
+    return Store().values.contains(name);
+}
 
-const std::map<std::string, ShaderValue>& Shader::Globals() { return Store().values; }
-unsigned long long Shader::GlobalsVersion() { return Store().version; }
+const std::map<std::string, ShaderValue>& Shader::Globals() {
+    return Store().values;
+}
+unsigned long long Shader::GlobalsVersion() {
+    return Store().version;
+}
 void Shader::ClearGlobals() {
     Store().values.clear();
     ++Store().version;

@@ -23,7 +23,9 @@ namespace Platform {
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, const std::string& displayName) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!pixels) throw ContentError(displayName, "", "", std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");
+    if (!pixels)
+        throw ContentError(displayName, "", "",
+                           std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");
     auto texture = std::make_shared<Texture>();
     Image& image = texture->_image;
     image.width = w;

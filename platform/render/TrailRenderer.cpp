@@ -19,7 +19,8 @@ const Material& TrailRenderer::DrawnMaterial() const {
 }
 
 void TrailRenderer::Advance(double now) {
-    while (!_points.empty() && now - _points.front().time > _time) _points.pop_front();
+    while (!_points.empty() && now - _points.front().time > _time)
+        _points.pop_front();
     if (!_emitting) return;
     const Vector3 position = GetTransform().GetPosition();
     if (_points.empty() || glm::length(position - _points.back().position) >= _minVertexDistance) {
@@ -40,10 +41,20 @@ void TrailRenderer::Describe(Fields<TrailRenderer>& f) {
         .Method("Clear", &TrailRenderer::Clear);
 }
 
-const std::vector<TrailRenderer*>& TrailRenderer::AllTrails() { return Trails().Items(); }
-TrailRenderer::~TrailRenderer() { Trails().Remove(this); }
-void TrailRenderer::OnEnable() { Trails().Add(this); }
-void TrailRenderer::OnDisable() { Trails().Remove(this); }
-void TrailRenderer::LateUpdate() { Advance(Time::GameTime()); }
+const std::vector<TrailRenderer*>& TrailRenderer::AllTrails() {
+    return Trails().Items();
+}
+TrailRenderer::~TrailRenderer() {
+    Trails().Remove(this);
+}
+void TrailRenderer::OnEnable() {
+    Trails().Add(this);
+}
+void TrailRenderer::OnDisable() {
+    Trails().Remove(this);
+}
+void TrailRenderer::LateUpdate() {
+    Advance(Time::GameTime());
+}
 
 } // namespace Platform

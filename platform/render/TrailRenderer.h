@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/MathTypes.h"
 #include "platform/core/Fields.h"
+#include "platform/core/MathTypes.h"
 #include "platform/render/Material.h"
 
 #include <deque>

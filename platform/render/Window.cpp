@@ -23,23 +23,40 @@ Key KeyOf(SDL_Scancode code) {
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
     }
     switch (code) {
-    case SDL_SCANCODE_0: return Key::Digit0;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_RETURN: return Key::Return;
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_LCTRL: return Key::LeftControl;
-    case SDL_SCANCODE_RCTRL: return Key::RightControl;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    case SDL_SCANCODE_LEFT: return Key::LeftArrow;
-    case SDL_SCANCODE_RIGHT: return Key::RightArrow;
-    case SDL_SCANCODE_UP: return Key::UpArrow;
-    case SDL_SCANCODE_DOWN: return Key::DownArrow;
-    default: return Key::Unknown;
+    case SDL_SCANCODE_0:
+        return Key::Digit0;
+    case SDL_SCANCODE_SPACE:
+        return Key::Space;
+    case SDL_SCANCODE_RETURN:
+        return Key::Return;
+    case SDL_SCANCODE_ESCAPE:
+        return Key::Escape;
+    case SDL_SCANCODE_TAB:
+        return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE:
+        return Key::Backspace;
+    case SDL_SCANCODE_LCTRL:
+        return Key::LeftControl;
+    case SDL_SCANCODE_RCTRL:
+        return Key::RightControl;
+    case SDL_SCANCODE_LSHIFT:
+        return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+        return Key::RightShift;
+    case SDL_SCANCODE_LALT:
+        return Key::LeftAlt;
+    case SDL_SCANCODE_RALT:
+        return Key::RightAlt;
+    case SDL_SCANCODE_LEFT:
+        return Key::LeftArrow;
+    case SDL_SCANCODE_RIGHT:
+        return Key::RightArrow;
+    case SDL_SCANCODE_UP:
+        return Key::UpArrow;
+    case SDL_SCANCODE_DOWN:
+        return Key::DownArrow;
+    default:
+        return Key::Unknown;
     }
 }
 
@@ -97,6 +114,8 @@ Window::~Window() {
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL keeps some state (its D-Bus connection) until everything is shut down.
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 int Window::DrawableWidth() const {
@@ -111,9 +130,13 @@ int Window::DrawableHeight() const {
     return h;
 }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window, title.c_str());
+}
 
-void Window::Swap() { SDL_GL_SwapWindow(_window); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(_window);
+}
 
 void Window::UpdateScreenSize() {
     Input::SetScreenSize(Vector2(static_cast<float>(DrawableWidth()), static_cast<float>(DrawableHeight())));
@@ -125,7 +148,8 @@ int Window::FingerPointer(long long fingerId, bool allocate) {
     if (!allocate) return -1;
     // The lowest pointer number no finger holds, so a second finger is always pointer 2.
     int id = 1;
-    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& entry) { return entry.second == id; })) {
+    while (std::any_of(_fingers.begin(), _fingers.end(),
+                       [id](const auto& entry) { return entry.second == id; })) {
         ++id;
     }
     _fingers[fingerId] = id;
@@ -134,7 +158,8 @@ int Window::FingerPointer(long long fingerId, bool allocate) {
 
 bool Window::PumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    while (SDL_PollEvent(&event))
+        Handle(event);
     return !_closeRequested;
 }
 
@@ -147,7 +172,9 @@ void Window::Handle(const SDL_Event& event) {
         return Vector2(x * w / static_cast<float>(windowW), h - y * h / static_cast<float>(windowH));
     };
     switch (event.type) {
-    case SDL_QUIT: _closeRequested = true; break;
+    case SDL_QUIT:
+        _closeRequested = true;
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) _closeRequested = true;
@@ -164,30 +191,34 @@ void Window::Handle(const SDL_Event& event) {
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         _mouseDown = down;
-        Input::QueuePointer({0, down ? PointerPhase::Down : PointerPhase::Up,
-                             fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+        Input::QueuePointer(
+            {0, down ? PointerPhase::Down : PointerPhase::Up,
+             fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
         break;
     }
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
         Input::QueuePointer(
-            {0, PointerPhase::Move, fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+            {0, PointerPhase::Move,
+             fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         // Finger positions are fractions of the window.
         const Vector2 position(event.tfinger.x * w, h - event.tfinger.y * h);
-        const int id = FingerPointer(static_cast<long long>(event.tfinger.fingerId), event.type == SDL_FINGERDOWN);
+        const int id =
+            FingerPointer(static_cast<long long>(event.tfinger.fingerId), event.type == SDL_FINGERDOWN);
         if (id < 0) break;
-        const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
+        const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                    : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Move;
         Input::QueuePointer({id, phase, position});
         if (phase == PointerPhase::Up) _fingers.erase(static_cast<long long>(event.tfinger.fingerId));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

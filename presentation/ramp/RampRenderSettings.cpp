@@ -23,7 +23,9 @@ void RampRenderSettings::InitializeShaders() {
     asset->settings.UpdateShaderSettings();
 }
 
-void RampRenderSettings::InitializeOnGameStart() { InitializeShaders(); }
+void RampRenderSettings::InitializeOnGameStart() {
+    InitializeShaders();
+}
 
 void RampRenderSettings::Register() {
     static bool registered = false;
@@ -33,7 +35,9 @@ void RampRenderSettings::Register() {
     Platform::StartupHooks::Add(&RampRenderSettings::InitializeOnGameStart);
 }
 
-void RampRenderSettings::OnEnable() { settings.UpdateShaderSettings(); }
+void RampRenderSettings::OnEnable() {
+    settings.UpdateShaderSettings();
+}
 
 void RampRenderSettings::Describe(Platform::Fields<RampRenderSettings>& f) {
     f.Add("settings", &RampRenderSettings::settings);

@@ -22,7 +22,8 @@ protected:
 
     // A clip holding one value on both channels.
     static std::shared_ptr<AudioClip> Constant(float value, int frames) {
-        return AudioClip::FromSamples(std::vector<float>(static_cast<std::size_t>(frames) * 2, value), "constant");
+        return AudioClip::FromSamples(std::vector<float>(static_cast<std::size_t>(frames) * 2, value),
+                                      "constant");
     }
     std::vector<float> Mix(int frames) {
         std::vector<float> out(static_cast<std::size_t>(frames) * 2);

@@ -36,7 +36,8 @@ TEST_F(BatchingTest, EqualMeshesShareOneCallWhateverTheirColour) {
     blue->SetColor({0, 0, 1, 1});
     const PrimitiveType kinds[] = {PrimitiveType::Capsule, PrimitiveType::Sphere, PrimitiveType::Box};
     for (int i = 0; i < 300; ++i) {
-        Add(kinds[i % 3], i % 2 ? red : blue, {static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20)});
+        Add(kinds[i % 3], i % 2 ? red : blue,
+            {static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20)});
     }
     builder.Build(&GetWorld(), nullptr, plan);
     ASSERT_EQ(plan.passes.size(), 1u);
@@ -45,16 +46,17 @@ TEST_F(BatchingTest, EqualMeshesShareOneCallWhateverTheirColour) {
     EXPECT_EQ(plan.DrawCalls(), 3);
     // Each copy keeps its own colour.
     int reds = 0;
-    for (const auto& instance : plan.instances) reds += instance.color == Color{1, 0, 0, 1} ? 1 : 0;
+    for (const auto& instance : plan.instances)
+        reds += instance.color == Color{1, 0, 0, 1} ? 1 : 0;
     EXPECT_EQ(reds, 150);
 }
 
 TEST_F(BatchingTest, CullsWhatTheCameraCannotSeeAndSkipsHiddenOnes) {
     auto material = std::make_shared<Material>();
     Add(PrimitiveType::Box, material, {0, 0, 0});
-    Add(PrimitiveType::Box, material, {0, 0, -70});    // behind the camera
-    Add(PrimitiveType::Box, material, {60, 0, 0});     // off to the side
-    Add(PrimitiveType::Box, material, {0, 0, 5000});   // beyond the far plane
+    Add(PrimitiveType::Box, material, {0, 0, -70});  // behind the camera
+    Add(PrimitiveType::Box, material, {60, 0, 0});   // off to the side
+    Add(PrimitiveType::Box, material, {0, 0, 5000}); // beyond the far plane
     MeshRenderer& hidden = Add(PrimitiveType::Box, material, {1, 0, 0});
     hidden.GetGameObject().SetActive(false);
     MeshRenderer& otherLayer = Add(PrimitiveType::Box, material, {2, 0, 0});
@@ -78,7 +80,9 @@ TEST_F(BatchingTest, BlendedMeshesDrawAfterOpaqueOnesFarthestFirst) {
     // Farthest first; no two are merged across a different depth order.
     ASSERT_EQ(pass.blended.size(), 1u);
     ASSERT_EQ(pass.blended[0].instanceCount, 3u);
-    const auto z = [&](std::uint32_t i) { return plan.instances[pass.blended[0].firstInstance + i].model[3].z; };
+    const auto z = [&](std::uint32_t i) {
+        return plan.instances[pass.blended[0].firstInstance + i].model[3].z;
+    };
     EXPECT_GT(z(0), z(1));
     EXPECT_GT(z(1), z(2));
 }

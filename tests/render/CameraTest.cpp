@@ -1,6 +1,6 @@
+#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
-#include "platform/render/Camera.h"
 #include "tests/render/RenderTest.h"
 
 #include <gmock/gmock.h>

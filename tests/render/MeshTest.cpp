@@ -1,7 +1,7 @@
+#include "platform/render/Mesh.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 #include "tests/render/RenderTest.h"
 
 using namespace Platform;

@@ -1,5 +1,5 @@
-#include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/TrailRenderer.h"
 #include "tests/render/RenderTest.h"
 

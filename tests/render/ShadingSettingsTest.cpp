@@ -88,8 +88,10 @@ TEST_F(ShadingSettingsTest, LevelLightingSetsOnlyTheValuesItsFogModeUses) {
         const auto* info = TypeRegistry::Global().Find<Brakka::LevelLightingSettings>();
         ASSERT_NE(info, nullptr);
         LoadContext ctx(c.scene, &GetWorld());
-        info->fields->Read(lighting, Resources::ReadJson(Resources::ContentRoot() / "fog" / (std::string(c.scene) + ".json")),
-                           ctx, {"type"});
+        info->fields->Read(
+            lighting,
+            Resources::ReadJson(Resources::ContentRoot() / "fog" / (std::string(c.scene) + ".json")), ctx,
+            {"type"});
         StepFrames(1); // applied when the component starts
         EXPECT_EQ(RenderSettings::GetFog(), c.fog) << c.scene;
         EXPECT_EQ(RenderSettings::GetFogMode(), c.mode) << c.scene;
