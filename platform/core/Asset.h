@@ -12,6 +12,8 @@ class Asset : public Object {
 public:
     const std::string& GetName() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    // Called once a settings asset's fields have been read from content, as it comes into use.
+    virtual void OnEnable() {}
 
 private:
     std::string _name;

@@ -61,6 +61,7 @@ std::shared_ptr<Asset> LoadSettingsAsset(const std::string& name) {
     asset->SetName(name);
     info->fields->Read(info->cast(asset.get()), json, ctx, {"type"});
     ctx.RunFixups();
+    asset->OnEnable();
     return asset;
 }
 } // namespace

@@ -1,0 +1,77 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+AudioMixer& AudioMixer::Global() {
+    static AudioMixer mixer;
+    return mixer;
+}
+
+void AudioMixer::Play(std::shared_ptr<AudioClip> clip, std::shared_ptr<VoiceControl> control,
+                      float volumeScale, bool loop) {
+    if (!clip || clip->FrameCount() == 0 || !control) return;
+    std::lock_guard lock(_mutex);
+    _voices.push_back({std::move(clip), std::move(control), volumeScale, loop, 0.0});
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+    std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * AudioClip::Channels, 0.0f);
+    std::lock_guard lock(_mutex);
+    Advance(out, frames);
+}
+
+void AudioMixer::Skip(int frames) {
+    std::lock_guard lock(_mutex);
+    Advance(nullptr, frames);
+}
+
+void AudioMixer::Advance(float* out, int frames) {
+    for (Voice& v : _voices) {
+        if (v.control->stopped.load()) continue;
+        const float gain = v.control->volume.load() * v.volumeScale;
+        const double step = std::max(0.0f, v.control->pitch.load());
+        const std::vector<float>& samples = v.clip->Samples();
+        const int length = v.clip->FrameCount();
+        for (int i = 0; i < frames; ++i) {
+            if (v.position >= length) {
+                if (!v.loop) break;
+                v.position = std::fmod(v.position, static_cast<double>(length));
+            }
+            if (out) {
+                // Nearest-lower sample with linear blending, so pitch can change the speed.
+                const auto index = static_cast<std::size_t>(v.position);
+                const std::size_t next = std::min(index + 1, static_cast<std::size_t>(length - 1));
+                const auto t = static_cast<float>(v.position - static_cast<double>(index));
+                for (int c = 0; c < AudioClip::Channels; ++c) {
+                    const float a = samples[index * AudioClip::Channels + static_cast<std::size_t>(c)];
+                    const float b = samples[next * AudioClip::Channels + static_cast<std::size_t>(c)];
+                    out[i * AudioClip::Channels + c] += (a + (b - a) * t) * gain;
+                }
+            }
+            v.position += step;
+        }
+    }
+    std::erase_if(_voices, [](const Voice& v) {
+        return v.control->stopped.load() || (!v.loop && v.position >= v.clip->FrameCount());
+    });
+    if (!out) return;
+    for (int i = 0; i < frames * AudioClip::Channels; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+int AudioMixer::VoiceCount(const VoiceControl* control) const {
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [control](const Voice& v) {
+        return !v.control->stopped.load() && (!control || v.control.get() == control);
+    }));
+}
+
+void AudioMixer::StopAll() {
+    std::lock_guard lock(_mutex);
+    _voices.clear();
+}
+
+} // namespace Platform

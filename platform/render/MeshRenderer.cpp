@@ -1,0 +1,50 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/render/ActiveList.h"
+
+namespace Platform {
+
+namespace {
+ActiveList<MeshRenderer>& Renderers() {
+    static ActiveList<MeshRenderer> list;
+    return list;
+}
+} // namespace
+
+void MeshRenderer::Describe(Fields<MeshRenderer>& f) {
+    f.Add("_mesh", &MeshRenderer::_mesh).Add("_material", &MeshRenderer::_sharedMaterial);
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    _sharedMaterial = std::move(material);
+    _ownMaterial.reset();
+}
+
+Material& MeshRenderer::GetMaterial() {
+    if (!_ownMaterial) {
+        const Material* source = _sharedMaterial.get();
+        _ownMaterial = (source ? *source : Material::Default()).Clone();
+    }
+    return *_ownMaterial;
+}
+
+const Material& MeshRenderer::DrawnMaterial() const {
+    if (_ownMaterial) return *_ownMaterial;
+    if (const Material* shared = _sharedMaterial.get()) return *shared;
+    return Material::Default();
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::AllRenderers() {
+    return Renderers().Items();
+}
+MeshRenderer::~MeshRenderer() {
+    Renderers().Remove(this);
+}
+void MeshRenderer::OnEnable() {
+    Renderers().Add(this);
+}
+void MeshRenderer::OnDisable() {
+    Renderers().Remove(this);
+}
+
+} // namespace Platform

@@ -1,0 +1,14 @@
+#include "presentation/PresentationTypes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "presentation/LevelLightingSettings.h"
+#include "presentation/ramp/RampRenderSettings.h"
+
+namespace Brakka {
+
+void RegisterPresentationTypes() {
+    Tovel::RampShading::RampRenderSettings::Register();
+    Platform::TypeRegistry::Global().RegisterComponent<LevelLightingSettings>("LevelLightingSettings");
+}
+
+} // namespace Brakka
