@@ -1,9 +1,10 @@
 #include "platform/sdk/SdkRuntime.h"
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/sdk/KitRuntime.h"
 #include "platform/sdk/SdkEventLog.h"
 
@@ -15,13 +16,11 @@ void ResetAnalyticsSdk();
 
 namespace {
 struct RuntimeState {
-    World* world = nullptr;
-    bool started = false;
+    Engine* engine = nullptr;
     double initializeAt = 0;
-    StandInSettings settings;
+    std::shared_ptr<StandInSettings> settings = std::make_shared<StandInSettings>();
     std::shared_ptr<AdvertPageView> pageView;
     std::vector<std::function<void()>> posted;
-    Ref<GameObject> driverObject;
 };
 
 RuntimeState& State() {
@@ -29,39 +28,37 @@ RuntimeState& State() {
     return state;
 }
 
-// Advances the stand-ins once per frame, also while the game is paused (time scale 0).
-class SdkDriver : public Component {
+// The stand-ins live as long as the engine they were started in.
+class SdkSystem : public EngineSystem {
 public:
-    void Update() override { SdkRuntime::Tick(); }
-    void OnDestroy() override {
-        if (State().world == &GetGameObject().GetWorld()) State().world = nullptr;
-    }
+    ~SdkSystem() override { SdkRuntime::Reset(); }
+    void OnInput() override { SdkRuntime::Tick(); }
 };
 } // namespace
 
-void SdkRuntime::Start(World& world, Options options) {
+void RegisterSdkTypes() {
+    TypeRegistry::Global().RegisterAsset<StandInSettings>("StandInSettings");
+}
+
+void SdkRuntime::Start(Engine& engine, Options options) {
+    if (State().engine == &engine) return;
+    Reset();
     RuntimeState& s = State();
-    if (s.started && s.world == &world) return;
-    s.world = &world;
-    s.started = true;
-    s.settings = options.settings;
+    s.engine = &engine;
+    s.settings =
+        options.settings ? options.settings : Resources::Load<StandInSettings>(StandInSettings::AssetName);
+    if (!s.settings) s.settings = std::make_shared<StandInSettings>();
     s.pageView = std::move(options.pageView);
-    s.initializeAt = Time::RealtimeSinceStartup() + s.settings._initDelay;
-    GameObject& driver = world.CreateObject("SdkStandIns");
-    world.DontDestroyOnLoad(driver);
-    driver.AddComponent<SdkDriver>();
-    s.driverObject = &driver;
-    SdkEventLog::Append("vassikkit", "start", {{"initDelay", s.settings._initDelay}});
+    s.initializeAt = Time::RealtimeSinceStartup() + s.settings->_initDelay;
+    engine.RequireSystem<SdkSystem>();
+    SdkEventLog::Append("vassikkit", "start", {{"headless", engine.IsHeadless()}});
 }
 
 bool SdkRuntime::IsStarted() {
-    return State().started;
-}
-World* SdkRuntime::GetWorld() {
-    return State().world;
+    return State().engine != nullptr;
 }
 const StandInSettings& SdkRuntime::Settings() {
-    return State().settings;
+    return *State().settings;
 }
 double SdkRuntime::InitializeAt() {
     return State().initializeAt;
@@ -78,21 +75,18 @@ void SdkRuntime::Post(std::function<void()> callback) {
 }
 
 void SdkRuntime::Tick() {
-    RuntimeState& s = State();
-    if (!s.started) return;
+    if (!IsStarted()) return;
     // Callbacks posted last frame first, so that an advert's display always precedes its end.
     // Callbacks posted while these run wait for the next frame, as a real SDK's would.
     std::vector<std::function<void()>> due;
-    due.swap(s.posted);
+    due.swap(State().posted);
     for (auto& callback : due)
         callback();
     KitRuntime::Tick();
 }
 
 void SdkRuntime::Reset() {
-    RuntimeState& s = State();
-    if (s.world && s.driverObject) s.world->DestroyImmediate(*s.driverObject);
-    s = RuntimeState{};
+    State() = RuntimeState{};
     KitRuntime::Reset();
     ResetAnalyticsSdk();
     SdkEventLog::ResetQueries();
