@@ -41,8 +41,9 @@ void RegisterSdkTypes() {
 }
 
 void SdkRuntime::Start(Engine& engine, Options options) {
+    // Subscriptions made before the start (start-up hooks) stay: the state of an earlier run
+    // was forgotten when its engine went away.
     if (State().engine == &engine) return;
-    Reset();
     RuntimeState& s = State();
     s.engine = &engine;
     s.settings =

@@ -25,8 +25,8 @@ public:
         std::shared_ptr<AdvertPageView> pageView;
     };
 
-    // Starts the stand-ins in engine, forgetting any earlier run: initialisation completes
-    // _initDelay real seconds later. Again in the same engine does nothing.
+    // Starts the stand-ins in engine: initialisation completes _initDelay real seconds later.
+    // Again in the same engine does nothing. Everything is forgotten when the engine goes.
     static void Start(Engine& engine, Options options);
     static void Start(Engine& engine) { Start(engine, Options{}); }
     static bool IsStarted();

@@ -22,6 +22,7 @@ class MonetisationTest : public EngineTest {
 protected:
     MonetisationTest() : EngineTest(std::filesystem::path(BRAKKA_TEST_CONTENT_DIR) / "monetisation") {
         Brakka::RegisterMonetisationTypes();
+        Platform::Sdk::SdkRuntime::Reset();
         ResetStaticState();
         settings = std::make_shared<Platform::Sdk::StandInSettings>();
         Tovel::VassikKitCalls::VassikKitCallsSettings::GetAsset()->_useFakeAds = false;
