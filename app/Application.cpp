@@ -19,7 +19,8 @@ Platform::EngineOptions EngineOptionsFor(const Options& options) {
     e.headless = options.headless;
     e.contentRoot = options.contentDirectory.empty() ? std::filesystem::path(BRAKKA_DEFAULT_CONTENT_DIR)
                                                      : options.contentDirectory;
-    e.dataDirectory = options.dataDirectory.empty() ? Platform::Storage::DefaultDataDirectory() : options.dataDirectory;
+    e.dataDirectory =
+        options.dataDirectory.empty() ? Platform::Storage::DefaultDataDirectory() : options.dataDirectory;
     e.seed = options.seed;
     return e;
 }

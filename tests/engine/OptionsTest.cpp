@@ -5,8 +5,8 @@
 namespace {
 
 TEST(Options, ReadsEveryOption) {
-    const auto r = Brakka::ParseOptions({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--content", "c",
-                                         "--seed", "42", "--screenshot", "shot.png"});
+    const auto r = Brakka::ParseOptions({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--content",
+                                         "c", "--seed", "42", "--screenshot", "shot.png"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
