@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "monetisation/analytics/MonetisationTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -9,6 +10,8 @@ void RegisterGameTypes() {
     if (registered) return;
     registered = true;
     Tovel::TimeEffects::RegisterSlowMotionTypes();
+    RegisterMonetisationTypes();
+    AddMonetisationStartupHooks();
 }
 
 } // namespace Brakka

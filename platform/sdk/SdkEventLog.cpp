@@ -17,7 +17,7 @@ std::map<std::string, bool>& LastAnswers() {
     return answers;
 }
 
-void Redact(nlohmann::json& fields) {
+void Redact(nlohmann::ordered_json& fields) {
     if (!fields.is_object()) return;
     for (auto& [name, value] : fields.items()) {
         if (SdkEventLog::IsSecretField(name)) {
@@ -39,10 +39,10 @@ bool SdkEventLog::IsSecretField(const std::string& name) {
     return false;
 }
 
-void SdkEventLog::Append(const std::string& sdk, const std::string& call, nlohmann::json fields) {
-    if (!fields.is_object()) fields = nlohmann::json::object();
+void SdkEventLog::Append(const std::string& sdk, const std::string& call, nlohmann::ordered_json fields) {
+    if (!fields.is_object()) fields = nlohmann::ordered_json::object();
     Redact(fields);
-    nlohmann::json record = nlohmann::json::object();
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
     record["sdk"] = sdk;
     record["call"] = call;
     for (auto& [name, value] : fields.items()) {
@@ -60,8 +60,8 @@ void SdkEventLog::Append(const std::string& sdk, const std::string& call, nlohma
 }
 
 void SdkEventLog::AppendQuery(const std::string& sdk, const std::string& call, bool answer,
-                              nlohmann::json fields) {
-    if (!fields.is_object()) fields = nlohmann::json::object();
+                              nlohmann::ordered_json fields) {
+    if (!fields.is_object()) fields = nlohmann::ordered_json::object();
     const std::string key = sdk + "|" + call + "|" + fields.dump();
     auto& answers = LastAnswers();
     auto it = answers.find(key);

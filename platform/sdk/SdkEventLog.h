@@ -16,11 +16,11 @@ public:
 
     // Appends one record. fields holds the call's arguments by name.
     static void Append(const std::string& sdk, const std::string& call,
-                       nlohmann::json fields = nlohmann::json::object());
+                       nlohmann::ordered_json fields = nlohmann::ordered_json::object());
     // A query that games ask every frame: recorded only when its answer differs from the last
     // answer to the same question, so polling does not flood the file.
     static void AppendQuery(const std::string& sdk, const std::string& call, bool answer,
-                            nlohmann::json fields = nlohmann::json::object());
+                            nlohmann::ordered_json fields = nlohmann::ordered_json::object());
     // Every record of the current file, oldest first (for tests and tools).
     static std::vector<nlohmann::json> ReadAll();
     // Forgets the remembered query answers (the file itself is left alone).

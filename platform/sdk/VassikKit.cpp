@@ -226,7 +226,7 @@ void VassikKit::LogCustomEvent(const std::string& name, const std::string& param
                                const std::string& param2, const KitValue& value2, const std::string& param3,
                                const KitValue& value3) {
     KitEvent event{name, {}};
-    nlohmann::json parameters = nlohmann::json::object();
+    nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
     for (const auto& [param, value] : {std::pair{&param1, &value1}, {&param2, &value2}, {&param3, &value3}}) {
         if (param->empty()) continue;
         event.Parameters[*param] = *value;
