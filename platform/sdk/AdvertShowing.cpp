@@ -29,6 +29,11 @@ bool AdvertShowing::CanClose() const {
     return Elapsed() + 1e-4f >= std::min(_closeDelay, _duration);
 }
 
+float AdvertShowing::CloseDelayLeft() const {
+    if (_format == AdFormat::Rewarded) return 0;
+    return std::max(0.0f, std::min(_closeDelay, _duration) - Elapsed());
+}
+
 void AdvertShowing::RequestClose() {
     if (CanClose()) _closeRequested = true;
 }

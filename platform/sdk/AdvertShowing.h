@@ -26,6 +26,8 @@ public:
     // An interstitial may be closed once its countdown has passed; a rewarded video at any time
     // (closing early forfeits the reward).
     bool CanClose() const;
+    // Seconds until an interstitial's close button appears (0 once it has).
+    float CloseDelayLeft() const;
 
     // The player pressed close; ignored while CanClose() is false.
     void RequestClose();

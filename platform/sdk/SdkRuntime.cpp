@@ -5,6 +5,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/sdk/HouseAdvertPage.h"
 #include "platform/sdk/KitRuntime.h"
 #include "platform/sdk/SdkEventLog.h"
 
@@ -50,6 +51,8 @@ void SdkRuntime::Start(Engine& engine, Options options) {
         options.settings ? options.settings : Resources::Load<StandInSettings>(StandInSettings::AssetName);
     if (!s.settings) s.settings = std::make_shared<StandInSettings>();
     s.pageView = std::move(options.pageView);
+    // With a screen, adverts show the house page; headless ones run by themselves.
+    if (!s.pageView && !engine.IsHeadless()) s.pageView = std::make_shared<HouseAdvertPage>();
     s.initializeAt = Time::RealtimeSinceStartup() + s.settings->_initDelay;
     engine.RequireSystem<SdkSystem>();
     SdkEventLog::Append("vassikkit", "start", {{"headless", engine.IsHeadless()}});
