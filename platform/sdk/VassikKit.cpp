@@ -18,7 +18,6 @@ constexpr int kNotInitialized = -1;
 constexpr int kAlreadyShowing = -23;
 constexpr int kNotReady = -24;
 constexpr int kBelowMinLevel = -25;
-constexpr int kNoRequest = -26;
 
 struct KitState {
     bool initialized = false;
@@ -86,7 +85,7 @@ void FullScreenAd::Show(std::shared_ptr<ShowRequest> request, int level) {
         return;
     }
     const int effectiveLevel = level >= 0 ? level : request->GetLevel().value_or(-1);
-    const int reason = request ? RefuseReason(effectiveLevel) : kNoRequest;
+    const int reason = RefuseReason(effectiveLevel);
     const AdFormat format = _format;
     if (reason != 0) {
         SdkRuntime::Post([request, reason, format] {
