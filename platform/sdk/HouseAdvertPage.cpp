@@ -35,6 +35,8 @@ void HouseAdvertPage::Open(AdvertShowing& showing) {
 void HouseAdvertPage::Refresh(AdvertShowing& showing) {
     Layout();
     HandleInput(showing);
+    // Nothing draws the page yet: nobody could find its buttons, so it ends as a headless one.
+    if (!_painter && showing.WatchedToEnd()) showing.RequestClose();
     const float elapsed = showing.Elapsed();
     _picture.pulse = 0.5f + 0.5f * std::sin(elapsed * 3.14159265f);
     _picture.closeVisible = showing.CanClose();

@@ -1,4 +1,5 @@
 #include "monetisation/analytics/BrakkaAnalytics.h"
+#include "monetisation/calls/Ads.h"
 #include "platform/sdk/VassikKit.h"
 #include "tests/monetisation/MonetisationFixture.h"
 
@@ -74,6 +75,34 @@ TEST_F(BrakkaAnalyticsTest, TheKitPassesLevelEventsToItsGameEventHook) {
     BrakkaAnalytics::BonusLevelStarted();
     EXPECT_EQ(names, (std::vector<std::string>{"level_start:1", "BonusLevelStarted:1"}));
     Platform::Sdk::VassikKit::OnGameEvent().UnsubscribeAll(this);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+// The calls one play makes, in the game controller's order: start, win, the finish-screen advert.
+TEST_F(MonetisationTest, OnePlayIsRecordedInOrder) {
+    StartSdkAndWaitUntilReady();
+    BrakkaAnalytics::LevelStarted();
+    BrakkaAnalytics::LevelCompleted();
+    bool reloaded = false;
+    ASSERT_TRUE(
+        Tovel::VassikKitCalls::Ads::TryShowInterstitial([&] { reloaded = true; }, "After Finish Screen"));
+    StepSeconds(settings->_interstitialDuration + 2 * kFrame);
+    EXPECT_TRUE(reloaded);
+
+    std::vector<std::string> order;
+    for (auto& r : Platform::Sdk::SdkEventLog::ReadAll()) {
+        const std::string call = r["call"];
+        if (call == "levelStarted" || call == "levelComplete" || call == "progression" || call == "adEvent" ||
+            call == "onAdHidden")
+            order.push_back(call + (r.contains("placement") ? " " + r["placement"].get<std::string>() : ""));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"levelStarted", "progression", "levelComplete", "progression",
+                                               "adEvent After Finish Screen", "onAdHidden"}));
 }
 
 } // namespace

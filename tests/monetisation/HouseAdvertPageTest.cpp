@@ -89,3 +89,20 @@ TEST_F(HouseAdvertPageTest, TheBannerIsAStripAlongTheBottom) {
 
 } // namespace
 } // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(MonetisationTest, AnUnpaintedHousePageEndsItsAdvertsByItself) {
+    StartSdk(std::make_shared<HouseAdvertPage>());
+    StepSeconds(settings->_initDelay + settings->_loadTime + kFrame);
+    bool closed = false;
+    ASSERT_TRUE(AdsWrapper::TryShowRewarded(
+        1, [&] { closed = true; }, "Revive"));
+    StepSeconds(settings->_rewardedDuration + 2 * kFrame);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(AdsWrapper::IsRewardRecieved());
+}
+
+} // namespace
+} // namespace Testing
