@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/sdk/HouseAdvertPage.h"
+#include "platform/sdk/HouseAdvertUi.h"
 #include "platform/sdk/KitRuntime.h"
 #include "platform/sdk/SdkEventLog.h"
 
@@ -52,7 +53,11 @@ void SdkRuntime::Start(Engine& engine, Options options) {
     if (!s.settings) s.settings = std::make_shared<StandInSettings>();
     s.pageView = std::move(options.pageView);
     // With a screen, adverts show the house page; headless ones run by themselves.
-    if (!s.pageView && !engine.IsHeadless()) s.pageView = std::make_shared<HouseAdvertPage>();
+    if (!s.pageView && !engine.IsHeadless()) {
+        auto page = std::make_shared<HouseAdvertPage>();
+        page->SetPainter(HouseAdvertUi::MakePainter());
+        s.pageView = page;
+    }
     s.initializeAt = Time::RealtimeSinceStartup() + s.settings->_initDelay;
     engine.RequireSystem<SdkSystem>();
     SdkEventLog::Append("vassikkit", "start", {{"headless", engine.IsHeadless()}});

@@ -1,4 +1,11 @@
 #include "platform/sdk/HouseAdvertPage.h"
+#include "platform/sdk/HouseAdvertUi.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRegistration.h"
 #include "monetisation/ads/AdsWrapper.h"
 #include "platform/core/Input.h"
 #include "platform/sdk/VassikKit.h"
@@ -102,6 +109,66 @@ TEST_F(MonetisationTest, AnUnpaintedHousePageEndsItsAdvertsByItself) {
     StepSeconds(settings->_rewardedDuration + 2 * kFrame);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(AdsWrapper::IsRewardRecieved());
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+class HouseAdvertUiTest : public MonetisationTest {
+protected:
+    HouseAdvertUiTest() {
+        Platform::RegisterUiTypes();
+        page = std::make_shared<HouseAdvertPage>();
+        page->SetPainter(Platform::Sdk::HouseAdvertUi::MakePainter());
+        StartSdk(page);
+        StepSeconds(settings->_initDelay + settings->_loadTime + kFrame);
+    }
+    Platform::GameObject* Find(const std::string& name) {
+        auto* canvas = GetWorld().Find(Platform::Sdk::HouseAdvertUi::ObjectName);
+        if (!canvas) return nullptr;
+        for (auto* rect : canvas->GetComponentsInChildren<Platform::RectTransform>(true)) {
+            if (rect->GetName() == name) return &rect->GetGameObject();
+        }
+        return nullptr;
+    }
+    std::shared_ptr<HouseAdvertPage> page;
+};
+
+TEST_F(HouseAdvertUiTest, ThePageCoversTheGameAndShowsItsCloseButtonAfterTheCountdown) {
+    // A game button under the whole screen must hear nothing while the advert is up.
+    auto& gameCanvas = CreateObject("GameCanvas");
+    gameCanvas.AddComponent<Platform::Canvas>()->SetScaleMode(Platform::CanvasScaleMode::ConstantPixelSize);
+    auto& gameButton = CreateObject("GameButton", &gameCanvas.GetTransform());
+    auto* rect = gameButton.AddComponent<Platform::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    gameButton.AddComponent<Platform::UiImage>();
+    int gameClicks = 0;
+    gameButton.AddComponent<Platform::Button>()->OnClick().AddListener([&] { ++gameClicks; });
+
+    bool closed = false;
+    ASSERT_TRUE(AdsWrapper::TryShowInterstitial(1, [&] { closed = true; }, "p"));
+    StepFrames(2);
+    ASSERT_NE(Find("Page"), nullptr);
+    EXPECT_TRUE(Find("Page")->IsActiveSelf());
+    EXPECT_FALSE(Find("CloseButton")->IsActiveSelf());
+    EXPECT_EQ(Find("Countdown")->GetComponent<Platform::Text>()->GetText(), "Close in 3");
+    Tap({10, Platform::Input::ScreenSize().y / 2}); // on the page, away from its buttons
+
+    StepSeconds(settings->_interstitialCloseDelay);
+    EXPECT_TRUE(Find("CloseButton")->IsActiveSelf());
+    Tap(Centre(page->Picture().closeButton));
+    StepFrames(1);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Find("Page")->IsActiveSelf());
+    EXPECT_EQ(gameClicks, 0);
+
+    Tap(Centre(page->Picture().closeButton)); // with the page gone, the game hears presses again
+    EXPECT_EQ(gameClicks, 1);
 }
 
 } // namespace
