@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsTypesRegistry.h"
 #include "utilities/collision_delegates/CollisionDelegateTypes.h"
 #include "easing/EasingTypes.h"
+#include "monetisation/analytics/MonetisationTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -19,6 +20,8 @@ void RegisterGameTypes() {
     Tovel::CollisionDelegates::RegisterCollisionDelegateTypes();
     Tovel::EasingUtils::RegisterEasingTypes();
     Tovel::TimeEffects::RegisterSlowMotionTypes();
+    RegisterMonetisationTypes();
+    AddMonetisationStartupHooks();
 }
 
 } // namespace Brakka

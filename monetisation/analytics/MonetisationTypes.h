@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Brakka {
+
+// Makes the advert and analytics types known to content (settings assets, the fake advert
+// screen, RVShower, BannerShower, the info provider). Safe to call more than once.
+void RegisterMonetisationTypes();
+
+// Adds the start-up hooks of adverts and analytics: the stand-in SDKs start in the current
+// engine, the banner is arranged and the analytics level prefix is read from its settings.
+void AddMonetisationStartupHooks();
+
+} // namespace Brakka

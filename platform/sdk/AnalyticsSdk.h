@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Platform::Sdk {
+
+enum class ProgressionStatus { Undefined, Start, Complete, Fail };
+enum class AdAction { Undefined, Clicked, Show, FailedShow, RewardReceived, Request, Loaded };
+enum class AdType { Undefined, Video, RewardedVideo, Playable, Interstitial, OfferWall, Banner };
+
+const char* ToString(ProgressionStatus status);
+const char* ToString(AdAction action);
+const char* ToString(AdType type);
+
+// The analytics SDK: progression and advert events.
+class AnalyticsSdk {
+public:
+    static void Initialize();
+    static bool IsInitialized();
+    static void AddProgressionEvent(ProgressionStatus status, const std::string& progression);
+    static void AddAdEvent(AdAction action, AdType type, const std::string& network,
+                           const std::string& placement);
+};
+
+} // namespace Platform::Sdk

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Platform::Sdk {
+
+// The record of every call the stand-in SDKs receive: one JSON object per line in
+// "sdk-events.jsonl" in the data directory, with "sdk", "call" and the arguments by name.
+// Values of fields that hold secrets (tokens, keys) never reach the file.
+class SdkEventLog {
+public:
+    static constexpr const char* FileName = "sdk-events.jsonl";
+
+    // Appends one record. fields holds the call's arguments by name.
+    static void Append(const std::string& sdk, const std::string& call,
+                       nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    // A query that games ask every frame: recorded only when its answer differs from the last
+    // answer to the same question, so polling does not flood the file.
+    static void AppendQuery(const std::string& sdk, const std::string& call, bool answer,
+                            nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    // Every record of the current file, oldest first (for tests and tools).
+    static std::vector<nlohmann::json> ReadAll();
+    // Forgets the remembered query answers (the file itself is left alone).
+    static void ResetQueries();
+    // True for a field name that must never be written anywhere.
+    static bool IsSecretField(const std::string& name);
+};
+
+} // namespace Platform::Sdk

@@ -1,0 +1,144 @@
+#include "platform/core/Resources.h"
+#include "platform/core/StartupHooks.h"
+#include "platform/core/Storage.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/MediationSdk.h"
+#include "platform/sdk/VassikKit.h"
+#include "tests/monetisation/MonetisationFixture.h"
+
+using namespace Platform::Sdk;
+
+namespace Testing {
+namespace {
+
+class StandInSdkTest : public MonetisationTest {
+protected:
+    // Counts the end callbacks of one request.
+    struct Ends {
+        int hidden = 0, failed = 0, displayed = 0, rewards = 0;
+        int lastError = 0;
+    };
+    std::shared_ptr<ShowRequest> Watch(Ends& ends) {
+        auto request = std::make_shared<ShowRequest>();
+        request->OnAdDisplayed.Subscribe(this, [&ends](const std::string&) { ++ends.displayed; });
+        request->OnAdHidden.Subscribe(this, [&ends](const std::string&) { ++ends.hidden; });
+        request->OnAdFailedToDisplay.Subscribe(this, [&ends](const std::string&, int code) {
+            ++ends.failed;
+            ends.lastError = code;
+        });
+        request->OnAdReceivedReward.Subscribe(
+            this, [&ends](const std::string&, const MediationReward&) { ++ends.rewards; });
+        return request;
+    }
+};
+
+TEST_F(StandInSdkTest, InitialisesAfterItsDelayAndLoadsAdvertsAfterTheirLoadTime) {
+    int initialised = 0;
+    VassikKit::OnInitialized().Subscribe(this, [&] { ++initialised; });
+    StartSdk();
+    StepSeconds(settings->_initDelay - 2 * kFrame);
+    EXPECT_FALSE(MediationSdk::IsInitialized());
+    StepSeconds(3 * kFrame);
+    EXPECT_TRUE(MediationSdk::IsInitialized());
+    EXPECT_EQ(initialised, 1);
+    EXPECT_FALSE(VassikKit::Rewarded().IsReady());
+    StepSeconds(settings->_loadTime + kFrame);
+    EXPECT_TRUE(VassikKit::Rewarded().IsReady());
+    EXPECT_TRUE(VassikKit::Interstitial().IsReady());
+    EXPECT_TRUE(VassikKit::Banner().IsReady());
+    StepSeconds(5);
+    EXPECT_EQ(initialised, 1);
+}
+
+TEST_F(StandInSdkTest, EveryShowEndsWithExactlyOneHiddenOrFailedCallback) {
+    StartSdk();
+    Ends early;
+    VassikKit::Interstitial().Show(Watch(early), 1); // not initialised yet
+    StepSeconds(settings->_initDelay + settings->_loadTime + kFrame);
+    Ends shown, refused;
+    VassikKit::Interstitial().Show(Watch(shown), 1);
+    VassikKit::Rewarded().Show(Watch(refused), 1); // another advert is on screen
+    StepSeconds(settings->_interstitialDuration + 1);
+
+    EXPECT_EQ(early.failed + early.hidden, 1);
+    EXPECT_EQ(early.lastError, -1);
+    EXPECT_EQ(shown.displayed, 1);
+    EXPECT_EQ(shown.hidden, 1);
+    EXPECT_EQ(shown.failed, 0);
+    EXPECT_EQ(refused.failed, 1);
+    EXPECT_EQ(refused.hidden + refused.displayed, 0);
+}
+
+TEST_F(StandInSdkTest, HeadlessAdvertsRunTheirLengthInRealTimeAndRewardAtTheEnd) {
+    StartSdkAndWaitUntilReady();
+    Ends ends;
+    VassikKit::Rewarded().Show(Watch(ends), 1);
+    const int frames = static_cast<int>(settings->_rewardedDuration / kFrame);
+    StepFrames(frames - 2);
+    EXPECT_EQ(ends.hidden, 0);
+    EXPECT_TRUE(VassikKit::Rewarded().IsShowing());
+    StepFrames(3);
+    EXPECT_EQ(ends.rewards, 1);
+    EXPECT_EQ(ends.hidden, 1);
+}
+
+TEST_F(StandInSdkTest, InterstitialsArePacedByTheMinimumInterval) {
+    StartSdkAndWaitUntilReady();
+    Ends first;
+    VassikKit::Interstitial().Show(Watch(first), 1);
+    StepSeconds(settings->_interstitialDuration + settings->_loadTime + 2 * kFrame);
+    ASSERT_EQ(first.hidden, 1);
+    EXPECT_FALSE(VassikKit::Interstitial().IsReady());
+    EXPECT_TRUE(VassikKit::Rewarded().IsReady());
+    StepSeconds(settings->_minInterstitialInterval - settings->_loadTime);
+    EXPECT_TRUE(VassikKit::Interstitial().IsReady());
+}
+
+TEST_F(StandInSdkTest, CallsAreRecordedOneJsonObjectPerLineWithoutSecrets) {
+    AnalyticsSdk::AddProgressionEvent(ProgressionStatus::Start, "level001");
+    SdkEventLog::Append("attribution", "start", {{"appToken", "abc123"}, {"environment", "Sandbox"}});
+    VassikKit::LogCustomEvent("BonusLevelStarted", "level", 1);
+    // Polled queries are written only when their answer changes.
+    for (int i = 0; i < 5; ++i)
+        MediationSdk::IsInitialized();
+
+    auto records = SdkEventLog::ReadAll();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0],
+              nlohmann::json::parse(
+                  R"({"sdk":"analytics","call":"progression","status":"Start","progression":"level001"})"));
+    EXPECT_EQ(records[1]["appToken"], "(hidden)");
+    EXPECT_EQ(records[1]["environment"], "Sandbox");
+    EXPECT_EQ(records[2]["parameters"]["level"], 1);
+    EXPECT_EQ(records[3]["call"], "isInitialized");
+    EXPECT_EQ(records[3]["result"], false);
+    const std::string file = *Platform::Storage::ReadFile(SdkEventLog::FileName);
+    EXPECT_EQ(file.find("abc123"), std::string::npos);
+}
+
+TEST_F(StandInSdkTest, StartupHooksStartTheKitAndArrangeTheBanner) {
+    Platform::StartupHooks::Reset();
+    Brakka::AddMonetisationStartupHooks();
+    Platform::StartupHooks::RunAll();
+    Platform::StartupHooks::Reset();
+    EXPECT_TRUE(SdkRuntime::IsStarted());
+    EXPECT_EQ(Tovel::VassikKitCalls::VassikKitAnalyticsCalls::GetGALevelString(1), "lvl_001");
+    StepSeconds(2);
+    EXPECT_TRUE(VassikKit::Banner().IsShowing());
+}
+
+TEST(MonetisationContent, ShippedSettingsAndFakeScreenLoad) {
+    Platform::Resources::SetContentRoot(BRAKKA_CONTENT_DIR);
+    Brakka::RegisterMonetisationTypes();
+    auto calls =
+        Platform::Resources::Load<Tovel::VassikKitCalls::VassikKitCallsSettings>("VassikKitCallsSettings");
+    ASSERT_NE(calls, nullptr);
+    EXPECT_NE(calls->_infoProvider, nullptr);
+    EXPECT_NE(Platform::Resources::Load<Tovel::AdsWrapping::AdsWrapperSettings>("AdsWrapperSettings"),
+              nullptr);
+    EXPECT_NE(Platform::Resources::Load<StandInSettings>(StandInSettings::AssetName), nullptr);
+    EXPECT_NE(Platform::Resources::LoadTemplate("FakeAdsScreen"), nullptr);
+}
+
+} // namespace
+} // namespace Testing
