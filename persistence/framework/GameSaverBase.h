@@ -1,0 +1,33 @@
+#pragma once
+
+#include "persistence/framework/GameSaverSettings.h"
+
+#include <functional>
+
+namespace Tovel::Save {
+
+// The parts of the saver that do not depend on the record type: settings and deleting saves.
+class GameSaverBase {
+public:
+    // Set by the record-typed saver on its first use, so that deleting also drops the record.
+    static std::function<void()> OnSavesDeleted;
+
+    static GameSaverSettings& Settings() { return GetSettings(); }
+    // The "GameSaverSettings" asset when the project ships one, else the defaults; cached.
+    static GameSaverSettings& GetSettings();
+
+    // Deletes every file directly inside the saves directory; folders below it are kept.
+    static void DeleteSaves();
+    static void DeleteAllSaves();
+
+    // Where settings come from (the content layer installs a lookup of the named asset). The cache
+    // is dropped, so the next request asks again.
+    static void SetSettingsSource(std::function<GameSaverSettings*()> source);
+    static void ClearCachedSettings();
+
+private:
+    static GameSaverSettings* _settings;
+    static std::function<GameSaverSettings*()> _source;
+};
+
+} // namespace Tovel::Save
