@@ -7,9 +7,13 @@ namespace Platform {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
-const std::string& Component::GetName() const { return _gameObject->GetName(); }
+const std::string& Component::GetName() const {
+    return _gameObject->GetName();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -17,7 +21,9 @@ void Component::SetEnabled(bool enabled) {
     _gameObject->GetWorld().OnEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->IsActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject->IsActiveInHierarchy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_gameObject->IsActiveInHierarchy() || _destroyed) {
@@ -27,7 +33,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return _gameObject->GetWorld().Routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { _gameObject->GetWorld().Routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    _gameObject->GetWorld().Routines().Stop(handle);
+}
 
 void Component::StopAllRoutines() {
     if (_routinesStarted > 0) _gameObject->GetWorld().Routines().StopAll(this);

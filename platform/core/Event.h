@@ -35,7 +35,8 @@ public:
         if (_raising == 0) Compact();
     }
     void Clear() {
-        for (auto& e : _entries) e.live = false;
+        for (auto& e : _entries)
+            e.live = false;
         _dirty = true;
         if (_raising == 0) Compact();
     }
@@ -47,7 +48,8 @@ public:
     }
     int Count() const {
         int n = 0;
-        for (const auto& e : _entries) n += e.live ? 1 : 0;
+        for (const auto& e : _entries)
+            n += e.live ? 1 : 0;
         return n;
     }
     // Calls every live callback in subscription order; does nothing when there is none.

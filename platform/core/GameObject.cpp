@@ -1,10 +1,12 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 
 namespace Platform {
 
-GameObject::GameObject(World& world, std::string name) : _world(world), _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : _world(world), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -18,6 +20,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AttachComponentDeferred(std::unique_ptr<Component> component, unsigned hooks) {
     component->_gameObject = this;
     component->_hooks = hooks;
+    if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(*component));
     _components.push_back(std::move(component));
     return _components.back().get();
 }

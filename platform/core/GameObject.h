@@ -97,9 +97,11 @@ private:
         }
         return nullptr;
     }
-    template <class T> static void CollectInChildren(GameObject& object, bool includeInactive, std::vector<T*>& out) {
+    template <class T>
+    static void CollectInChildren(GameObject& object, bool includeInactive, std::vector<T*>& out) {
         if (!includeInactive && !object._activeInHierarchy) return;
-        for (T* c : object.GetComponents<T>()) out.push_back(c);
+        for (T* c : object.GetComponents<T>())
+            out.push_back(c);
         for (Transform* child : object._transform.Children()) {
             CollectInChildren<T>(child->GetGameObject(), includeInactive, out);
         }
@@ -119,6 +121,8 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
 
 } // namespace Platform

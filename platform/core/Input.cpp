@@ -9,11 +9,14 @@ InputState& State() {
     static InputState fallback;
     return InputState::current ? *InputState::current : fallback;
 }
-int Index(Key key) { return static_cast<int>(key); }
+int Index(Key key) {
+    return static_cast<int>(key);
+}
 } // namespace
 
 void InputState::BeginFrame() {
-    for (int i = 0; i < static_cast<int>(Key::Count); ++i) down[i] = up[i] = false;
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+        down[i] = up[i] = false;
     while (!keyQueue.empty()) {
         auto [key, isDown] = keyQueue.front();
         keyQueue.pop_front();
@@ -26,13 +29,29 @@ void InputState::BeginFrame() {
     pointerQueue.clear();
 }
 
-bool Input::GetKey(Key key) { return State().held[Index(key)]; }
-bool Input::GetKeyDown(Key key) { return State().down[Index(key)]; }
-bool Input::GetKeyUp(Key key) { return State().up[Index(key)]; }
-const std::vector<PointerEvent>& Input::PointerEvents() { return State().pointerEvents; }
-Vector2 Input::ScreenSize() { return State().screenSize; }
-void Input::QueueKey(Key key, bool down) { State().keyQueue.emplace_back(key, down); }
-void Input::QueuePointer(const PointerEvent& event) { State().pointerQueue.push_back(event); }
-void Input::SetScreenSize(Vector2 pixels) { State().screenSize = pixels; }
+bool Input::GetKey(Key key) {
+    return State().held[Index(key)];
+}
+bool Input::GetKeyDown(Key key) {
+    return State().down[Index(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return State().up[Index(key)];
+}
+const std::vector<PointerEvent>& Input::PointerEvents() {
+    return State().pointerEvents;
+}
+Vector2 Input::ScreenSize() {
+    return State().screenSize;
+}
+void Input::QueueKey(Key key, bool down) {
+    State().keyQueue.emplace_back(key, down);
+}
+void Input::QueuePointer(const PointerEvent& event) {
+    State().pointerQueue.push_back(event);
+}
+void Input::SetScreenSize(Vector2 pixels) {
+    State().screenSize = pixels;
+}
 
 } // namespace Platform

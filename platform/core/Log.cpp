@@ -20,10 +20,18 @@ const char* Prefix(LogLevel level) {
 }
 } // namespace
 
-void Log::Info(const std::string& message) { Write(LogLevel::Info, message); }
-void Log::Warning(const std::string& message) { Write(LogLevel::Warning, message); }
-void Log::Error(const std::string& message) { Write(LogLevel::Error, message); }
-void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+void Log::Info(const std::string& message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(const std::string& message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(const std::string& message) {
+    Write(LogLevel::Error, message);
+}
+void Log::SetQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 
 void Log::Write(LogLevel level, const std::string& message) {
     if (g_capture) {
@@ -34,8 +42,12 @@ void Log::Write(LogLevel level, const std::string& message) {
     std::fprintf(stderr, "%s%s\n", Prefix(level), message.c_str());
 }
 
-LogCapture::LogCapture() : _previous(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = _previous; }
+LogCapture::LogCapture() : _previous(g_capture) {
+    g_capture = this;
+}
+LogCapture::~LogCapture() {
+    g_capture = _previous;
+}
 
 bool LogCapture::Contains(const std::string& text, LogLevel level) const {
     for (const auto& e : _entries) {
@@ -46,7 +58,8 @@ bool LogCapture::Contains(const std::string& text, LogLevel level) const {
 
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
-    for (const auto& e : _entries) n += e.level == level ? 1 : 0;
+    for (const auto& e : _entries)
+        n += e.level == level ? 1 : 0;
     return n;
 }
 

@@ -70,10 +70,18 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
     return glm::normalize(glm::slerp(from, to, t));
 }
 
-float Clamp(float value, float low, float high) { return std::max(low, std::min(high, value)); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : Clamp01((value - a) / (b - a)); }
+float Clamp(float value, float low, float high) {
+    return std::max(low, std::min(high, value));
+}
+float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float InverseLerp(float a, float b, float value) {
+    return a == b ? 0.0f : Clamp01((value - a) / (b - a));
+}
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + std::copysign(maxDelta, target - current);

@@ -7,7 +7,9 @@ std::mt19937& Random::Generator() {
     return generator;
 }
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 float Random::Value() {
     // 24 random bits give every float in [0, 1] the same spacing and make 1 reachable.
@@ -15,7 +17,9 @@ float Random::Value() {
     return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -67,14 +67,18 @@ private:
     RoutineHandle _routine;
 };
 
-inline auto RoutineHandle::operator co_await() const { return Wait::For(*this); }
+inline auto RoutineHandle::operator co_await() const {
+    return Wait::For(*this);
+}
 
 // The return type of every routine body: `Routine Blink() { co_await Wait::Seconds(1); ... }`.
 class Routine {
 public:
     struct promise_type {
         RoutineRecord* record = nullptr;
-        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
+        }
         co::suspend_always initial_suspend() noexcept { return {}; }
         co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

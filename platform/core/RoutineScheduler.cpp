@@ -9,7 +9,8 @@
 namespace Platform {
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& record : _records) record->done = true;
+    for (auto& record : _records)
+        record->done = true;
 }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {

@@ -20,7 +20,9 @@ fs::path& Directory() {
 }
 } // namespace
 
-void Storage::SetDataDirectory(const fs::path& directory) { Directory() = directory; }
+void Storage::SetDataDirectory(const fs::path& directory) {
+    Directory() = directory;
+}
 
 const fs::path& Storage::DataDirectory() {
     if (Directory().empty()) Directory() = DefaultDataDirectory();
@@ -28,7 +30,8 @@ const fs::path& Storage::DataDirectory() {
 }
 
 fs::path Storage::DefaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "Tovel" / "Brakka";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "Tovel" / "Brakka";
     if (const char* home = std::getenv("HOME"); home && *home) {
         return fs::path(home) / ".local" / "share" / "Tovel" / "Brakka";
     }
@@ -45,7 +48,9 @@ bool Storage::IsSafeRelativePath(const std::string& relative) {
     return true;
 }
 
-fs::path Storage::FullPath(const std::string& relative) { return DataDirectory() / relative; }
+fs::path Storage::FullPath(const std::string& relative) {
+    return DataDirectory() / relative;
+}
 
 std::optional<std::string> Storage::ReadFile(const std::string& relative) {
     if (!IsSafeRelativePath(relative)) {

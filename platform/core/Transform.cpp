@@ -11,7 +11,8 @@ namespace Platform {
 void Transform::MarkDirty() {
     if (_dirty) return;
     _dirty = true;
-    for (Transform* child : _children) child->MarkDirty();
+    for (Transform* child : _children)
+        child->MarkDirty();
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
@@ -45,7 +46,9 @@ const Matrix4& Transform::LocalToWorldMatrix() const {
     return _localToWorld;
 }
 
-Vector3 Transform::GetPosition() const { return Vector3(LocalToWorldMatrix()[3]); }
+Vector3 Transform::GetPosition() const {
+    return Vector3(LocalToWorldMatrix()[3]);
+}
 
 Quaternion Transform::GetRotation() const {
     LocalToWorldMatrix();
@@ -134,7 +137,8 @@ Transform* Transform::Find(const std::string& path) const {
     std::size_t start = 0;
     while (current && start <= path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->_children) {
             if (child->_owner.GetName() == part) {
@@ -158,7 +162,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return t;
 }
 

@@ -20,7 +20,7 @@ struct UiDrawCommand {
     const Image* texture = nullptr; // null: plain colour
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
-    bool alphaTexture = false;      // single-channel glyph atlas stored in the red channel
+    bool alphaTexture = false; // single-channel glyph atlas stored in the red channel
 };
 
 struct UiDrawList {

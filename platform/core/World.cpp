@@ -89,7 +89,8 @@ void World::DontDestroyOnLoad(GameObject& object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->_scene = _persistentScene;
-        for (Transform* c : o->_transform.Children()) stack.push_back(&c->GetGameObject());
+        for (Transform* c : o->_transform.Children())
+            stack.push_back(&c->GetGameObject());
     }
 }
 
@@ -108,7 +109,14 @@ void World::ActivateTree(GameObject& root) {
     Propagate(root, parentActive);
 }
 
-void World::OnActiveChanged(GameObject& object, bool /*wasActiveInHierarchy*/) { ActivateTree(object); }
+void World::ApplyActiveFlags(const std::vector<std::pair<GameObject*, bool>>& flags) {
+    for (const auto& [object, active] : flags)
+        object->_activeSelf = active;
+}
+
+void World::OnActiveChanged(GameObject& object, bool /*wasActiveInHierarchy*/) {
+    ActivateTree(object);
+}
 
 void World::Propagate(GameObject& object, bool parentActive) {
     const bool nowActive = parentActive && object._activeSelf && !object._destroying;
@@ -224,9 +232,15 @@ void World::RunStarts() {
     _pendingStarts.clear();
 }
 
-void World::RunFixedUpdates() { RunList(FixedUpdateList, &Component::FixedUpdate); }
-void World::RunUpdates() { RunList(UpdateList, &Component::Update); }
-void World::RunLateUpdates() { RunList(LateUpdateList, &Component::LateUpdate); }
+void World::RunFixedUpdates() {
+    RunList(FixedUpdateList, &Component::FixedUpdate);
+}
+void World::RunUpdates() {
+    RunList(UpdateList, &Component::Update);
+}
+void World::RunLateUpdates() {
+    RunList(LateUpdateList, &Component::LateUpdate);
+}
 
 // --- destruction -----------------------------------------------------------------------------
 
@@ -319,7 +333,8 @@ void World::ReleaseObject(GameObject& object) {
 
 void World::UnloadScene(Scene& scene) {
     const std::vector<GameObject*> roots = scene._roots;
-    for (GameObject* root : roots) DestroyImmediate(*root);
+    for (GameObject* root : roots)
+        DestroyImmediate(*root);
     if (_activeScene == &scene) _activeScene = nullptr;
     if (_persistentScene == &scene) _persistentScene = nullptr;
     std::erase_if(_scenes, [&](const auto& s) { return s.get() == &scene; });

@@ -48,6 +48,8 @@ public:
 
     // Lifecycle of a tree that was just built: Awake and OnEnable where active.
     void ActivateTree(GameObject& root);
+    // Sets active-self flags of freshly built objects without lifecycle calls (ActivateTree follows).
+    void ApplyActiveFlags(const std::vector<std::pair<GameObject*, bool>>& flags);
 
     // Frame phases.
     void RunStarts();

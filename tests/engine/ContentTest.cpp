@@ -1,0 +1,195 @@
+#include "platform/core/ContentLoader.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistry.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Platform;
+
+namespace {
+
+enum class Mood { Calm = 0, Angry = 1 };
+
+class TestSettings : public Asset {
+public:
+    float strength = 1;
+    Mood mood = Mood::Calm;
+    static void Describe(Fields<TestSettings>& f) {
+        f.Add("strength", &TestSettings::strength);
+        f.Add("mood", &TestSettings::mood);
+    }
+};
+
+struct Entry {
+    int id = 0;
+    Ref<GameObject> where;
+    static void Describe(Fields<Entry>& f) {
+        f.Add("id", &Entry::id);
+        f.Add("where", &Entry::where);
+    }
+};
+
+class Holder : public Component {
+public:
+    int _count = 0;
+    float _speed = 0;
+    std::string _label;
+    Color _tint;
+    std::vector<Entry> _entries;
+    Ref<GameObject> _target;
+    Ref<Holder> _peer;
+    std::shared_ptr<TestSettings> _settings;
+    WiredEvent<bool> _onChanged;
+    bool toggled = false;
+    int awakeCount = 0;
+
+    void Awake() override { ++awakeCount; }
+    void Toggle(bool value) { toggled = value; }
+    static void Describe(Fields<Holder>& f) {
+        f.Add("_count", &Holder::_count);
+        f.Add("_speed", &Holder::_speed);
+        f.Add("_label", &Holder::_label);
+        f.Add("_tint", &Holder::_tint);
+        f.Add("_entries", &Holder::_entries);
+        f.Add("_target", &Holder::_target);
+        f.Add("_peer", &Holder::_peer);
+        f.Add("_settings", &Holder::_settings);
+        f.Add("_onChanged", &Holder::_onChanged);
+        f.Method("Toggle", &Holder::Toggle);
+    }
+};
+
+class ContentTest : public Testing::EngineTest {
+protected:
+    ContentTest() {
+        auto& registry = TypeRegistry::Global();
+        registry.RegisterComponent<Holder>("Holder");
+        registry.RegisterAsset<TestSettings>("TestSettings");
+        registry.RegisterEnum<Mood>({{"Calm", 0}, {"Angry", 1}});
+    }
+};
+
+TEST_F(ContentTest, AdditiveLoadCompletesOnALaterFrameWithRootsInOrder) {
+    auto operation = SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    EXPECT_FALSE(operation->IsDone());
+    StepFrames(1);
+    ASSERT_TRUE(operation->IsDone());
+    Scene* scene = SceneManager::GetSceneByName("Extra");
+    ASSERT_NE(scene, nullptr);
+    std::vector<std::string> names;
+    for (GameObject* root : scene->GetRootGameObjects())
+        names.push_back(root->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"First", "Second", "Third"}));
+}
+
+TEST_F(ContentTest, FieldsReferencesAssetsAndWiredEventsAreRead) {
+    Scene& scene = SceneManager::LoadSceneNow("Main", LoadSceneMode::Single);
+    GameObject* a = scene.GetRootGameObjects().at(0);
+    auto* holder = a->GetComponent<Holder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->_count, 3);
+    EXPECT_FLOAT_EQ(holder->_speed, 2.5f);
+    EXPECT_EQ(holder->_label, "hello");
+    EXPECT_EQ(holder->_tint, (Color{1, 128 / 255.0f, 0, 1}));
+    EXPECT_EQ(holder->_target.Get(), &a->GetTransform().GetChild(0)->GetGameObject());
+    ASSERT_EQ(holder->_entries.size(), 2u);
+    EXPECT_EQ(holder->_entries[1].where.Get(), scene.GetRootGameObjects().at(1));
+    ASSERT_TRUE(holder->_settings);
+    EXPECT_EQ(holder->_settings->mood, Mood::Angry);
+    EXPECT_EQ(holder->awakeCount, 1);
+
+    Holder* peer = holder->_peer.Get();
+    ASSERT_NE(peer, nullptr);
+    holder->_onChanged.Invoke(true);
+    EXPECT_TRUE(peer->toggled) << "the wired listener takes the event's argument";
+    EXPECT_FALSE(scene.GetRootGameObjects().at(1)->IsActiveSelf()) << "the fixed argument false wins";
+}
+
+TEST_F(ContentTest, TemplateCopyReferencesPointIntoTheCopy) {
+    auto source = Resources::LoadTemplate("Pair");
+    ASSERT_TRUE(source);
+    GameObject* first = Instantiate(source);
+    GameObject* second = Instantiate(source, Vector3(0, 0, 5), Quaternion(1, 0, 0, 0));
+    for (GameObject* copy : {first, second}) {
+        auto* holder = copy->GetComponent<Holder>();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_TRUE(holder->_target);
+        EXPECT_TRUE(holder->_target->GetTransform().IsChildOf(&copy->GetTransform()));
+        EXPECT_TRUE(holder->_peer->GetTransform().IsChildOf(&copy->GetTransform()));
+    }
+    EXPECT_NE(first->GetComponent<Holder>()->_target.Get(), second->GetComponent<Holder>()->_target.Get());
+    EXPECT_EQ(first->GetComponent<Holder>()->_settings, second->GetComponent<Holder>()->_settings)
+        << "assets are shared";
+    EXPECT_FLOAT_EQ(second->GetTransform().GetPosition().z, 5);
+}
+
+TEST_F(ContentTest, SingleLoadKeepsOnlySurvivingObjects) {
+    SceneManager::LoadSceneNow("Main", LoadSceneMode::Single);
+    GameObject& keeper = CreateObject("Keeper");
+    GetWorld().DontDestroyOnLoad(keeper);
+    GameObject& loser = CreateObject("Loser");
+    Ref<GameObject> keeperRef(&keeper), loserRef(&loser);
+    SceneManager::LoadScene(1);
+    StepFrames(1);
+    EXPECT_TRUE(keeperRef);
+    EXPECT_FALSE(loserRef);
+    EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Extra");
+    EXPECT_EQ(SceneManager::GetSceneByName("Main"), nullptr);
+}
+
+struct BadContent {
+    const char* json;
+    const char* object;
+    const char* field;
+    const char* message;
+};
+
+class ContentErrors : public ContentTest, public ::testing::WithParamInterface<BadContent> {};
+
+TEST_P(ContentErrors, NameTheFileTheObjectAndTheField) {
+    const BadContent c = GetParam();
+    Scene& scene = GetWorld().CreateScene("Bad", -1);
+    try {
+        ContentLoader::LoadSceneFromJson(nlohmann::json::parse(c.json), "scenes/Bad.json", scene, GetWorld());
+        FAIL() << "expected a content error";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.File(), "scenes/Bad.json");
+        EXPECT_EQ(e.ObjectPath(), c.object) << e.what();
+        EXPECT_EQ(e.Field(), c.field) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(scene.GetRootGameObjects().empty()) << "a failed load leaves nothing behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentErrors,
+    ::testing::Values(
+        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})", "A", "components[0]",
+                   "unknown component type 'Nope'"},
+        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Holder","_cuont":1}]}]})", "A",
+                   "components[0]._cuont", "unknown field"},
+        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Holder","_count":"three"}]}]})", "A",
+                   "components[0]._count", "expected a whole number"},
+        BadContent{R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Holder",
+                   "_target":"A/Missing"}]}]}]})",
+                   "A/B", "components[0]._target", "no object at path 'A/Missing'"},
+        BadContent{
+            R"({"objects":[{"name":"A","components":[{"type":"Holder","_entries":[{"id":1},{"id":1.5}]}]}]})",
+            "A", "components[0]._entries[1].id", "expected a whole number"},
+        BadContent{R"({"objects":[{"name":"A","layer":"Nowhere"}]})", "A", "layer", "unknown layer"},
+        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Holder","_settings":"Missing"}]}]})",
+                   "A", "components[0]._settings", "no asset named 'Missing'"},
+        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Holder","_onChanged":[{"target":"A",
+                   "component":"Holder","method":"Explode"}]}]}]})",
+                   "A", "components[0]._onChanged[0]", "no method 'Explode'"}));
+
+TEST_F(ContentTest, BrokenSceneFileNamesItself) {
+    try {
+        SceneManager::LoadSceneNow("Broken", LoadSceneMode::Additive);
+        FAIL();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.File(), "scenes/Broken.json");
+        EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos);
+    }
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Platform;
+
+namespace {
+
+class Host : public Component {};
+
+Routine Mark(int* counter, Wait wait) {
+    ++*counter; // the first part runs inside StartRoutine
+    co_await wait;
+    ++*counter;
+}
+
+class RoutineTest : public Testing::EngineTest {
+protected:
+    Host& host = *CreateObject("Host").AddComponent<Host>();
+    // Frames until the routine's second part ran, or -1 within the limit.
+    int FramesUntilDone(Wait wait, int limit = 400) {
+        int counter = 0;
+        host.StartRoutine(Mark(&counter, std::move(wait)));
+        EXPECT_EQ(counter, 1);
+        for (int frame = 1; frame <= limit; ++frame) {
+            StepFrames(1);
+            if (counter == 2) return frame;
+        }
+        return -1;
+    }
+};
+
+struct WaitCase {
+    const char* name;
+    float timeScale;
+    int frames; // -1: never within the limit
+};
+
+class WaitKinds : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WaitKinds, ResumeOnTheExpectedFrame) {
+    const WaitCase c = GetParam();
+    Time::SetTimeScale(c.timeScale);
+    const std::string name = c.name;
+    int frames = 0;
+    if (name == "next frame") frames = FramesUntilDone(Wait::NextFrame());
+    if (name == "1 game second") frames = FramesUntilDone(Wait::Seconds(1));
+    if (name == "1 real second") frames = FramesUntilDone(Wait::RealSeconds(1));
+    if (name == "end of frame") frames = FramesUntilDone(Wait::EndOfFrame());
+    if (name == "until") {
+        int polls = 0;
+        frames = FramesUntilDone(Wait::Until([&] { return ++polls == 3; }));
+    }
+    EXPECT_EQ(frames, c.frames) << name << " at time scale " << c.timeScale;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WaitKinds,
+                         ::testing::Values(WaitCase{"next frame", 1, 1}, WaitCase{"next frame", 0, 1},
+                                           WaitCase{"1 game second", 1, 60},
+                                           WaitCase{"1 game second", 0.5f, 120},
+                                           WaitCase{"1 game second", 0, -1}, WaitCase{"1 real second", 1, 60},
+                                           WaitCase{"1 real second", 0.5f, 60},
+                                           WaitCase{"1 real second", 0, 60}, WaitCase{"end of frame", 1, 1},
+                                           WaitCase{"until", 1, 3}, WaitCase{"until", 0, 3}));
+
+TEST_F(RoutineTest, StopsWhenItsObjectIsDeactivatedButNotWhenDisabled) {
+    int disabledCounter = 0;
+    host.StartRoutine(Mark(&disabledCounter, Wait::Seconds(0.1f)));
+    host.SetEnabled(false);
+    StepFrames(10);
+    EXPECT_EQ(disabledCounter, 2) << "a disabled component keeps its routines";
+
+    host.SetEnabled(true);
+    int deactivatedCounter = 0;
+    host.StartRoutine(Mark(&deactivatedCounter, Wait::Seconds(0.1f)));
+    host.GetGameObject().SetActive(false);
+    host.GetGameObject().SetActive(true);
+    StepFrames(10);
+    EXPECT_EQ(deactivatedCounter, 1);
+}
+
+TEST_F(RoutineTest, StartOnAnInactiveObjectRunsNothing) {
+    host.GetGameObject().SetActive(false);
+    int counter = 0;
+    RoutineHandle handle = host.StartRoutine(Mark(&counter, Wait::NextFrame()));
+    EXPECT_EQ(counter, 0);
+    EXPECT_TRUE(handle.IsDone());
+}
+
+Routine Outer(Component* owner, std::vector<std::string>* log) {
+    log->push_back("outer start");
+    co_await owner->StartRoutine([](std::vector<std::string>* l) -> Routine {
+        l->push_back("inner start");
+        co_await Wait::Seconds(0.5f);
+        l->push_back("inner end");
+    }(log));
+    log->push_back("outer end");
+}
+
+TEST_F(RoutineTest, NestedRoutineIsAwaitedAndStopByHandleEndsIt) {
+    std::vector<std::string> log;
+    host.StartRoutine(Outer(&host, &log));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start"}));
+    StepFrames(40);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+
+    int counter = 0;
+    RoutineHandle handle = host.StartRoutine(Mark(&counter, Wait::Seconds(0.2f)));
+    host.StopRoutine(handle);
+    StepFrames(30);
+    EXPECT_EQ(counter, 1);
+    EXPECT_TRUE(handle.IsDone());
+}
+
+Routine DeactivateSelf(Component* owner, int* after) {
+    co_await Wait::NextFrame();
+    owner->GetGameObject().SetActive(false);
+    co_await Wait::NextFrame();
+    ++*after;
+}
+
+TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsSafely) {
+    int after = 0;
+    host.StartRoutine(DeactivateSelf(&host, &after));
+    StepFrames(5);
+    EXPECT_EQ(after, 0);
+}
+
+TEST(CodeEvent, UnsubscribingDuringARaiseSkipsTheRemovedAndKeepsTheRest) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    int a = 0, b = 0, c = 0;
+    event.Subscribe(&a, [&](int v) {
+        calls.push_back("a" + std::to_string(v));
+        event.Unsubscribe(&b);
+        event.Subscribe(&c, [&](int) { calls.push_back("c"); });
+    });
+    event.Subscribe(&b, [&](int) { calls.push_back("b"); });
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1"})) << "b was removed, c waits for the next raise";
+    calls.clear();
+    event.Unsubscribe(&a);
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c"}));
+    event.Unsubscribe(&c);
+    EXPECT_TRUE(event.IsEmpty());
+}
+
+} // namespace
