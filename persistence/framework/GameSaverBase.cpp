@@ -1,6 +1,8 @@
 #include "persistence/framework/GameSaverBase.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Storage.h"
 
 #include <filesystem>
@@ -8,18 +10,32 @@
 namespace Tovel::Save {
 
 std::function<void()> GameSaverBase::OnSavesDeleted;
-GameSaverSettings* GameSaverBase::_settings = nullptr;
-std::function<GameSaverSettings*()> GameSaverBase::_source;
+std::shared_ptr<GameSaverSettings> GameSaverBase::_settings;
+std::function<std::shared_ptr<GameSaverSettings>()> GameSaverBase::_source;
 
 GameSaverSettings& GameSaverBase::GetSettings() {
     if (!_settings) {
-        if (_source) _settings = _source();
-        if (!_settings) _settings = &GameSaverSettings::DefaultSettings();
+        _settings = _source ? _source() : LoadSettingsAsset();
+        if (!_settings) _settings = GameSaverSettings::DefaultSettings();
     }
     return *_settings;
 }
 
-void GameSaverBase::SetSettingsSource(std::function<GameSaverSettings*()> source) {
+std::shared_ptr<GameSaverSettings> GameSaverBase::LoadSettingsAsset() {
+    if (Platform::Resources::ContentRoot().empty()) return nullptr;
+    auto settings = Platform::Resources::Load<GameSaverSettings>("GameSaverSettings");
+    if (!settings) return nullptr;
+    if (auto problem = settings->Problem()) {
+        auto file = Platform::Resources::FindFile("assets", "GameSaverSettings", ".json");
+        const std::string field =
+            problem->rfind("_saveName", 0) == 0 ? "_saveName" : "_savesRelativeDirectory";
+        throw Platform::ContentError(file ? Platform::Resources::DisplayName(*file) : "GameSaverSettings",
+                                     "GameSaverSettings", field, *problem);
+    }
+    return settings;
+}
+
+void GameSaverBase::SetSettingsSource(std::function<std::shared_ptr<GameSaverSettings>()> source) {
     _source = std::move(source);
     _settings = nullptr;
 }

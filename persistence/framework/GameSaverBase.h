@@ -3,6 +3,7 @@
 #include "persistence/framework/GameSaverSettings.h"
 
 #include <functional>
+#include <memory>
 
 namespace Tovel::Save {
 
@@ -20,14 +21,17 @@ public:
     static void DeleteSaves();
     static void DeleteAllSaves();
 
-    // Where settings come from (the content layer installs a lookup of the named asset). The cache
-    // is dropped, so the next request asks again.
-    static void SetSettingsSource(std::function<GameSaverSettings*()> source);
+    // Where settings come from; by default the resource store. Null falls back to the default
+    // source. The cache is dropped, so the next request asks again.
+    static void SetSettingsSource(std::function<std::shared_ptr<GameSaverSettings>()> source);
     static void ClearCachedSettings();
+    // The project's "GameSaverSettings" asset, or null when it ships none. Names that lead outside
+    // the data directory are a content error.
+    static std::shared_ptr<GameSaverSettings> LoadSettingsAsset();
 
 private:
-    static GameSaverSettings* _settings;
-    static std::function<GameSaverSettings*()> _source;
+    static std::shared_ptr<GameSaverSettings> _settings;
+    static std::function<std::shared_ptr<GameSaverSettings>()> _source;
 };
 
 } // namespace Tovel::Save

@@ -44,8 +44,8 @@ bool GameSaverSettings::SetSavesRelativeDirectory(const std::string& directory) 
     return true;
 }
 
-GameSaverSettings& GameSaverSettings::DefaultSettings() {
-    static GameSaverSettings defaults;
+const std::shared_ptr<GameSaverSettings>& GameSaverSettings::DefaultSettings() {
+    static const std::shared_ptr<GameSaverSettings> defaults = std::make_shared<GameSaverSettings>();
     return defaults;
 }
 

@@ -25,7 +25,7 @@ protected:
         std::filesystem::remove_all(_directory);
         std::filesystem::create_directories(_directory);
         Platform::Storage::SetDataDirectory(_directory);
-        Tovel::Save::GameSaverBase::SetSettingsSource([this] { return &settings; });
+        Tovel::Save::GameSaverBase::SetSettingsSource([this] { return owned; });
         GameSaver::ForgetLoadedRecord();
     }
     void TearDown() override {
@@ -55,7 +55,9 @@ protected:
     }
     bool Exists(const std::string& relative) const { return std::filesystem::exists(Full(relative)); }
 
-    Tovel::Save::GameSaverSettings settings;
+    std::shared_ptr<Tovel::Save::GameSaverSettings> owned =
+        std::make_shared<Tovel::Save::GameSaverSettings>();
+    Tovel::Save::GameSaverSettings& settings = *owned;
 
 private:
     std::filesystem::path _directory;
