@@ -19,7 +19,7 @@ void Activatable::SetActive(bool isActive) {
     if (!ShouldProceed(isActive)) return;
     CurrentActive = isActive;
     ActivationChanged(isActive);
-    onActivationChanged.Raise(isActive);
+    onActivationChanged.Invoke(isActive);
 }
 
 } // namespace Tovel::Activation

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "platform/core/Fields.h"
+#include "platform/core/WiredEvent.h"
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@ namespace Tovel::Activation {
 class Activatable : public Platform::Component {
 public:
     enum class Mode : std::int32_t { OnBoth = 0, OnActivate = 1, OnDeactivate = 2 };
-    using ActivationEvent = Platform::Event<bool>;
+    using ActivationEvent = Platform::WiredEvent<bool>;
 
     Mode ActivationMode() const { return mode; }
     void SetActivationMode(Mode value) { mode = value; }
@@ -26,6 +27,14 @@ public:
 
     // The last state that passed the gate.
     bool CurrentActive = false;
+
+    static void Describe(Platform::Fields<Activatable>& f) {
+        f.Add("mode", &Activatable::mode);
+        f.Add("onlyOnChange", &Activatable::onlyOnChange);
+        f.Add("onActivationChanged", &Activatable::onActivationChanged);
+        f.Add("CurrentActive", &Activatable::CurrentActive);
+        f.Method("SetActive", &Activatable::SetActive);
+    }
 
 protected:
     virtual void ActivationChanged(bool /*isActive*/) {}

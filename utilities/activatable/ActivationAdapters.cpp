@@ -25,13 +25,17 @@ void ActivateDelayed::Start() {
     }(this));
 }
 
-void ActivationTimer::Execute() { StartTimer(_setActive); }
+void ActivationTimer::Execute() {
+    StartTimer(_setActive);
+}
 
 void ActivationTimer::TryExecute(bool isEnabled) {
     if (isEnabled == _setActive) StartTimer(_setActive);
 }
 
-void ActivationTimer::ChangeStateAfterDelay(bool isEnabled) { StartTimer(isEnabled); }
+void ActivationTimer::ChangeStateAfterDelay(bool isEnabled) {
+    StartTimer(isEnabled);
+}
 
 void ActivationTimer::StartTimer(bool state) {
     // A timer cut short by deactivating the object never finished; it must not block new ones.
@@ -47,7 +51,7 @@ Platform::Routine ActivationTimer::TimerRoutine(bool state) {
     } else {
         co_await Platform::Wait::Seconds(_delay);
     }
-    ChangeActiveStateOnTimeEnd.Raise(state);
+    ChangeActiveStateOnTimeEnd.Invoke(state);
     _executed = false;
 }
 

@@ -2,7 +2,8 @@
 
 #include "utilities/activatable/Activatable.h"
 
-#include "platform/core/Event.h"
+#include "platform/core/Fields.h"
+#include "platform/core/WiredEvent.h"
 
 namespace Tovel::Activation {
 
@@ -14,6 +15,11 @@ public:
 
     Platform::Ref<Activatable> activatable;
     float minImpulse = 3;
+
+    static void Describe(Platform::Fields<CallActivatableOnCollision>& f) {
+        f.Add("activatable", &CallActivatableOnCollision::activatable);
+        f.Add("minImpulse", &CallActivatableOnCollision::minImpulse);
+    }
 };
 
 // Mirrors this component's enabled state onto a gate.
@@ -23,6 +29,10 @@ public:
     void OnDisable() override;
 
     Platform::Ref<Activatable> activatable;
+
+    static void Describe(Platform::Fields<CallActivatableOnEnable>& f) {
+        f.Add("activatable", &CallActivatableOnEnable::activatable);
+    }
 };
 
 // Opens a gate a moment after the first frame, once everything around it has started.
@@ -31,9 +41,13 @@ public:
     void Start() override;
 
     Platform::Ref<Activatable> _objectToActivate;
+
+    static void Describe(Platform::Fields<ActivateDelayed>& f) {
+        f.Add("_objectToActivate", &ActivateDelayed::_objectToActivate);
+    }
 };
 
-using StateChangeEvent = Platform::Event<bool>;
+using StateChangeEvent = Platform::WiredEvent<bool>;
 
 // Raises a bool event after a delay, one timer at a time.
 class ActivationTimer : public Platform::Component {
@@ -48,6 +62,17 @@ public:
     float _delay = 0;
     bool _unscaledTime = false;
     StateChangeEvent ChangeActiveStateOnTimeEnd;
+
+    static void Describe(Platform::Fields<ActivationTimer>& f) {
+        f.Add("_setActive", &ActivationTimer::_setActive);
+        f.Add("_delay", &ActivationTimer::_delay);
+        f.Add("_unscaledTime", &ActivationTimer::_unscaledTime);
+        f.Add("ChangeActiveStateOnTimeEnd", &ActivationTimer::ChangeActiveStateOnTimeEnd);
+        f.Method("Execute", &ActivationTimer::Execute);
+        f.Method("TryExecute", &ActivationTimer::TryExecute);
+        f.Method("ChangeStateAfterDelay", &ActivationTimer::ChangeStateAfterDelay);
+        f.Method("SetDelay", &ActivationTimer::SetDelay);
+    }
 
 private:
     void StartTimer(bool state);

@@ -52,7 +52,8 @@ void ActivatableExtensions::SetActivation(const std::vector<Platform::GameObject
     ObjectActivator::SetActive(isActive, objects);
 }
 
-void ActivatableExtensions::SetActivation(const std::vector<Platform::Component*>& components, bool isActive) {
+void ActivatableExtensions::SetActivation(const std::vector<Platform::Component*>& components,
+                                          bool isActive) {
     ObjectActivator::SetActive(isActive, components);
 }
 

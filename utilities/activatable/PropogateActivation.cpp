@@ -7,7 +7,8 @@ namespace Tovel::Activation {
 void PropogateActivation::SetActive(bool isActive) {
     std::vector<Platform::GameObject*> targets;
     targets.reserve(objects.size());
-    for (const auto& object : objects) targets.push_back(object.Get());
+    for (const auto& object : objects)
+        targets.push_back(object.Get());
     ObjectActivator::SetActive(isActive, targets);
 }
 

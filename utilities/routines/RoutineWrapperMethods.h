@@ -13,9 +13,11 @@ class RoutineWrapperMethods {
 public:
     // Calls action after delay seconds of game time (so slow motion and pause stretch it), and
     // always on a later frame than the call, even for a delay of 0.
-    static Platform::RoutineHandle RunDelayed(Platform::Component& owner, float delay, std::function<void()> action);
+    static Platform::RoutineHandle RunDelayed(Platform::Component& owner, float delay,
+                                              std::function<void()> action);
     // Calls action in the first routine pass in which predicate holds (tested once per frame).
-    static Platform::RoutineHandle WaitUntilAndRun(Platform::Component& owner, std::function<bool()> predicate,
+    static Platform::RoutineHandle WaitUntilAndRun(Platform::Component& owner,
+                                                   std::function<bool()> predicate,
                                                    std::function<void()> action);
 
     static Platform::Routine RunDelayedRoutine(std::function<void()> action, float delay);
