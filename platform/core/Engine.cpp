@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/CoreTypes.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -22,6 +23,7 @@ Engine::Engine(const EngineOptions& options) : _options(options), _previous(g_cu
     if (!options.contentRoot.empty()) Resources::SetContentRoot(options.contentRoot);
     if (!options.dataDirectory.empty()) Storage::SetDataDirectory(options.dataDirectory);
     Random::InitState(options.seed);
+    RegisterCoreTypes();
     ProjectSettings::Load();
     SceneManager::SceneLoaded().Clear();
     _world = std::make_unique<World>();

@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_stdinc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -30,8 +32,12 @@ const fs::path& Storage::DataDirectory() {
 }
 
 fs::path Storage::DefaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return fs::path(xdg) / "Tovel" / "Brakka";
+    // SDL knows each platform's per-user place for application data (~/.local/share/... here).
+    if (char* pref = SDL_GetPrefPath("Tovel", "Brakka")) {
+        fs::path path(pref);
+        SDL_free(pref);
+        return path;
+    }
     if (const char* home = std::getenv("HOME"); home && *home) {
         return fs::path(home) / ".local" / "share" / "Tovel" / "Brakka";
     }

@@ -137,6 +137,7 @@ TEST_F(ContentTest, SingleLoadKeepsOnlySurvivingObjects) {
 }
 
 struct BadContent {
+    const char* name;
     const char* json;
     const char* object;
     const char* field;
@@ -163,24 +164,31 @@ TEST_P(ContentErrors, NameTheFileTheObjectAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentErrors,
     ::testing::Values(
-        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})", "A", "components[0]",
-                   "unknown component type 'Nope'"},
-        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Holder","_cuont":1}]}]})", "A",
+        BadContent{"UnknownComponentType", R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
+                   "A", "components[0]", "unknown component type 'Nope'"},
+        BadContent{"UnknownField",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_cuont":1}]}]})", "A",
                    "components[0]._cuont", "unknown field"},
-        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Holder","_count":"three"}]}]})", "A",
+        BadContent{"WrongValueType",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_count":"three"}]}]})", "A",
                    "components[0]._count", "expected a whole number"},
-        BadContent{R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Holder",
-                   "_target":"A/Missing"}]}]}]})",
+        BadContent{"MissingReference", R"({"objects":[{"name":"A","children":[{"name":"B","components":[
+                   {"type":"Holder","_target":"A/Missing"}]}]}]})",
                    "A/B", "components[0]._target", "no object at path 'A/Missing'"},
         BadContent{
+            "WrongTypeInsideAList",
             R"({"objects":[{"name":"A","components":[{"type":"Holder","_entries":[{"id":1},{"id":1.5}]}]}]})",
             "A", "components[0]._entries[1].id", "expected a whole number"},
-        BadContent{R"({"objects":[{"name":"A","layer":"Nowhere"}]})", "A", "layer", "unknown layer"},
-        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Holder","_settings":"Missing"}]}]})",
+        BadContent{"UnknownLayer", R"({"objects":[{"name":"A","layer":"Nowhere"}]})", "A", "layer",
+                   "unknown layer"},
+        BadContent{"MissingAsset",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_settings":"Missing"}]}]})",
                    "A", "components[0]._settings", "no asset named 'Missing'"},
-        BadContent{R"({"objects":[{"name":"A","components":[{"type":"Holder","_onChanged":[{"target":"A",
-                   "component":"Holder","method":"Explode"}]}]}]})",
-                   "A", "components[0]._onChanged[0]", "no method 'Explode'"}));
+        BadContent{"UnknownWiredMethod",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_onChanged":[
+                   {"target":"A","component":"Holder","method":"Explode"}]}]}]})",
+                   "A", "components[0]._onChanged[0]", "no method 'Explode'"}),
+    [](const ::testing::TestParamInfo<BadContent>& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, BrokenSceneFileNamesItself) {
     try {

@@ -2,6 +2,8 @@
 #include "platform/core/GameObject.h"
 #include "tests/support/EngineTest.h"
 
+#include <cctype>
+
 using namespace Platform;
 
 namespace {
@@ -61,7 +63,15 @@ INSTANTIATE_TEST_SUITE_P(Scales, WaitKinds,
                                            WaitCase{"1 game second", 0, -1}, WaitCase{"1 real second", 1, 60},
                                            WaitCase{"1 real second", 0.5f, 60},
                                            WaitCase{"1 real second", 0, 60}, WaitCase{"end of frame", 1, 1},
-                                           WaitCase{"until", 1, 3}, WaitCase{"until", 0, 3}));
+                                           WaitCase{"until", 1, 3}, WaitCase{"until", 0, 3}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) {
+                             std::string name = std::string(info.param.name) + "_at_scale_" +
+                                                std::to_string(static_cast<int>(info.param.timeScale * 100));
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
 
 TEST_F(RoutineTest, StopsWhenItsObjectIsDeactivatedButNotWhenDisabled) {
     int disabledCounter = 0;

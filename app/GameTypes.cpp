@@ -1,0 +1,14 @@
+#include "app/GameTypes.h"
+
+#include "utilities/slow_motion/SlowMotionTypes.h"
+
+namespace Brakka {
+
+void RegisterGameTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Tovel::TimeEffects::RegisterSlowMotionTypes();
+}
+
+} // namespace Brakka

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brakka {
+
+// The program's command-line options.
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;
+    std::filesystem::path dataDirectory;
+    std::filesystem::path contentDirectory;
+    std::uint32_t seed = 1;
+    std::optional<std::filesystem::path> screenshot;
+    bool help = false;
+};
+
+struct OptionsResult {
+    Options options;
+    std::string error; // empty when the options are good
+};
+
+OptionsResult ParseOptions(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+} // namespace Brakka

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the development configuration and runs every test (rendering tests under Xvfb when it
+# is installed). Ends with CTest's summary line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset dev
+cmake --build --preset dev -j "$(nproc)"
+if command -v xvfb-run >/dev/null 2>&1 && [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset dev -j "$(nproc)"
+else
+    ctest --preset dev -j "$(nproc)"
+fi

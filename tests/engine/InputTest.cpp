@@ -1,0 +1,37 @@
+#include "platform/core/Input.h"
+#include "tests/support/EngineTest.h"
+
+using namespace Platform;
+
+namespace {
+
+class InputTest : public Testing::EngineTest {};
+
+TEST_F(InputTest, KeyWentDownIsHeldThenWentUpOneFrameEach) {
+    struct Frame {
+        bool down, held, up;
+    };
+    KeyDown(Key::R);
+    std::vector<Frame> seen;
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2) KeyUp(Key::R);
+        StepFrames(1);
+        seen.push_back({Input::GetKeyDown(Key::R), Input::GetKey(Key::R), Input::GetKeyUp(Key::R)});
+    }
+    EXPECT_TRUE(seen[0].down && seen[0].held && !seen[0].up);
+    EXPECT_TRUE(!seen[1].down && seen[1].held && !seen[1].up);
+    EXPECT_TRUE(!seen[2].down && !seen[2].held && seen[2].up);
+}
+
+TEST_F(InputTest, PointerEventsArriveInOrderForOneFrame) {
+    PointerDown({10, 20});
+    PointerUp({12, 22});
+    StepFrames(1);
+    ASSERT_EQ(Input::PointerEvents().size(), 2u);
+    EXPECT_EQ(Input::PointerEvents()[0].phase, PointerPhase::Down);
+    EXPECT_EQ(Input::PointerEvents()[1].position, Vector2(12, 22));
+    StepFrames(1);
+    EXPECT_TRUE(Input::PointerEvents().empty());
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Options, ReadsEveryOption) {
+    const auto r = Brakka::ParseOptions({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--content",
+                                         "c", "--seed", "42", "--screenshot", "shot.png"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.dataDirectory, "/tmp/d");
+    EXPECT_EQ(r.options.contentDirectory, "c");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.screenshot, "shot.png");
+}
+
+TEST(Options, BadOptionsNameWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "option --frames needs a value"},
+        {{"--frames", "-3"}, "needs a whole number of frames, not '-3'"},
+        {{"--frames", "12x"}, "not '12x'"},
+        {{"--seed", "99999999999"}, "option --seed needs a whole number"},
+        {{"--data-dir", ""}, "option --data-dir needs a path"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Brakka::ParseOptions(c.args);
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+    }
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "utilities/slow_motion/SlowMotion.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "utilities/slow_motion/SlowMotionHotKey.h"
+
+#include <stdexcept>
+
+namespace Tovel::TimeEffects {
+
+const SlowMotionConfig& SlowMotion::Settings() {
+    if (!_settings) _settings = Platform::Resources::Load<SlowMotionConfig>("SlowMotionConfig");
+    if (!_settings) throw std::runtime_error("the settings asset \"SlowMotionConfig\" is missing");
+    return *_settings;
+}
+
+void SlowMotion::SlowDown() {
+    if (_isSlowingDown) return;
+    const float scale = Settings().SlowMotionTimeScale();
+    _isSlowingDown = true;
+    Platform::Time::SetTimeScale(scale);
+    // The physics step shrinks with the time scale, so slowed motion stays as smooth as normal.
+    Platform::Time::SetFixedDeltaTime(scale * kNormalFixedStep);
+}
+
+void SlowMotion::RevertTimeScale() {
+    if (!_isSlowingDown) return;
+    _isSlowingDown = false;
+    Platform::Time::SetTimeScale(1);
+    Platform::Time::SetFixedDeltaTime(kNormalFixedStep);
+}
+
+void SlowMotion::SetIsSlowingDown(bool slowDown) {
+    if (slowDown) {
+        SlowDown();
+    } else {
+        RevertTimeScale();
+    }
+}
+
+void SlowMotion::OnLoad() {
+    Platform::World& world = Platform::Engine::Current().GetWorld();
+    Platform::GameObject& object = world.CreateObject("SlowMotionHotKey");
+    world.DontDestroyOnLoad(object);
+    object.AddComponent<SlowMotionHotKey>()->Key = Settings().Hotkey();
+}
+
+void SlowMotion::Reset() {
+    _isSlowingDown = false;
+    _settings = nullptr;
+}
+
+} // namespace Tovel::TimeEffects
