@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "flow/FlowTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -9,6 +10,7 @@ void RegisterGameTypes() {
     if (registered) return;
     registered = true;
     Tovel::TimeEffects::RegisterSlowMotionTypes();
+    RegisterFlowTypes();
 }
 
 } // namespace Brakka
