@@ -106,6 +106,8 @@ TEST_F(GameFlowTest, APlayRunsFromIdleToReloadAndTheNextStartLoadsTheNextLevel) 
     ASSERT_TRUE(StepUntilTrue([&] { return Level() && State() == GameState::StartScreen; }));
     EXPECT_EQ(Level()->GetGameObject().GetScene()->GetName(), "Level2");
     EXPECT_EQ(Save().RunNumber, 2);
+    EXPECT_EQ(Save().LevelInfo.LastPlayedLevel, 0) << "the level number as it was while it was played";
+    EXPECT_EQ(Save().LevelInfo.AttemptsCount, 1) << "a new level number begins at attempt 1";
     Step(2);
     EXPECT_EQ(Label(), "Level 2");
     EXPECT_EQ(SceneManager::GetSceneByName("Level1"), nullptr) << "the reload unloads the old level";
