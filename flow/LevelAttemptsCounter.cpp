@@ -41,7 +41,8 @@ Platform::Routine LevelAttemptsCounter::Count(Platform::Ref<BrakkaLevel> level) 
     // A new level number begins at attempt 1.
     if (LastPlayed() != GameSaver::Save().LevelInfo.PassThrough) SetAttemptsCount(1);
     const int playedPassThrough = GameSaver::Save().LevelInfo.PassThrough;
-    co_await Platform::Wait::Until([level] { return !level || level->IsFinished; });
+    // Polled rather than a capturing wait predicate (see the level manager's load routine).
+    while (level && !level->IsFinished) co_await Platform::Wait::NextFrame();
     if (!level) co_return;
     SetLastPlayed(playedPassThrough);
     if (!level->HasPlayerWon) SetAttemptsCount(GetAttemptsCount() + 1);

@@ -53,7 +53,9 @@ void LevelManagerBase::LoadLevelScene(const SceneField& scene) {
 
 Platform::Routine LevelManagerBase::LoadRoutine(std::string sceneName) {
     auto operation = Platform::SceneManager::LoadSceneAsync(sceneName, Platform::LoadSceneMode::Additive);
-    co_await Platform::Wait::Until([operation] { return operation->IsDone(); });
+    // Polled frame by frame: a wait predicate owning a shared pointer trips a compiler bug with
+    // temporaries in co_await expressions (the capture is released twice).
+    while (!operation->IsDone()) co_await Platform::Wait::NextFrame();
     SceneLoaded(sceneName);
 }
 
