@@ -97,7 +97,8 @@ Platform::Routine GameController::StartRoutine() {
     SetState(GameState::Game);
     if (BrakkaLevel* running = Level()) running->StartLevel();
     SetGameScreen(true);
-    co_await Component::StartRoutine(WaitForEndOfLevel());
+    const Platform::RoutineHandle endOfLevel = Component::StartRoutine(WaitForEndOfLevel());
+    co_await endOfLevel;
 }
 
 Platform::Routine GameController::WaitForEndOfLevel() {
@@ -132,7 +133,8 @@ Platform::Routine GameController::FinishScreenState() {
         if (BrakkaLevel* level = Level()) level->PlayerRevive();
         ResetButtonsClickedValues();
         SetGameScreen(true);
-        co_await Component::StartRoutine(WaitForEndOfLevel());
+        const Platform::RoutineHandle endOfLevel = Component::StartRoutine(WaitForEndOfLevel());
+        co_await endOfLevel;
         co_return;
     }
     co_await Wait::Until([] { return LevelAttemptsCounter::Calculated; });

@@ -54,7 +54,7 @@ void LevelIndex::OnEnable() {
 }
 
 Platform::Routine LevelIndex::ShowWhenLoaded() {
-    co_await Platform::Wait::For(StartRoutine(LevelSequencer::WaitUntilLevelLoad()));
+    while (!LevelSequencer::LevelLoaded) co_await Platform::Wait::NextFrame();
     if (!_levelLabel) co_return;
     if (BonusLvlManager::BonusLvlActivated) {
         _levelLabel->SetText("Bonus Level");
