@@ -1,6 +1,7 @@
 #include "FlowFixture.h"
 
 #include "flow/LevelStage.h"
+#include "utilities/activatable/Activatable.h"
 
 namespace Brakka::Testing {
 namespace {
@@ -151,6 +152,29 @@ TEST_F(LevelFrameworkTest, ALevelWithoutStagesEndsOnlyByItsOwnCalls) {
     EXPECT_FALSE(level->IsFinished);
     level->LevelFailed();
     EXPECT_TRUE(level->IsFinished && !level->HasPlayerWon);
+}
+
+TEST_F(LevelFrameworkTest, TheGameScreenFollowsTheRunningLevelUntilItIsWon) {
+    std::vector<bool> shown;
+    auto* screen = CreateObject("Screen").AddComponent<Tovel::Activation::Activatable>();
+    screen->OnActivationChanged().AddListener([&](bool v) { shown.push_back(v); });
+    auto* follower = CreateObject("Follower").AddComponent<GameScreenManager>();
+    follower->_levelManager = manager;
+    follower->_gameScreen = screen;
+    BrakkaLevel* level = LoadAndWait(0);
+    StepFrames(2);
+    EXPECT_TRUE(shown.empty());
+    level->StartLevel();
+    StepFrames(2);
+    player->Die();
+    StepFrames(2);
+    level->PlayerRevive();
+    StepFrames(2);
+    level->LevelCompleted();
+    StepFrames(2);
+    level->StartLevel();
+    StepFrames(2);
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false})) << "after a win it stops following";
 }
 
 // The sequencer works on the save alone.
