@@ -11,10 +11,12 @@
 #include "utilities/activatable/ActivationTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/UiRegistration.h"
 
 namespace Brakka {
 
 void RegisterFlowTypes() {
+    Platform::RegisterUiTypes();
     Tovel::Activation::RegisterActivationTypes();
     RegisterPersistenceTypes();
     auto& registry = Platform::TypeRegistry::Global();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flow/LevelManager.h"
-#include "flow/seams/TextLabel.h"
+#include "platform/ui/Text.h"
 
 #include "platform/core/Component.h"
 
@@ -38,7 +38,7 @@ public:
 
     static void Describe(Platform::Fields<LevelIndex>& f) { f.Add("_levelLabel", &LevelIndex::_levelLabel); }
 
-    Platform::Ref<TextLabel> _levelLabel;
+    Platform::Ref<Platform::Text> _levelLabel;
 
 private:
     Platform::Routine ShowWhenLoaded();

@@ -6,20 +6,8 @@
 
 #include <cstring>
 
-// Private copies of the stb coders, so they cannot clash with another library's.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #include <stb_image.h>
 #include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace Tovel::Save {
 

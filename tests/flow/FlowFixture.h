@@ -8,7 +8,6 @@
 #include "flow/seams/FlowCalls.h"
 #include "flow/seams/LevelEnemies.h"
 #include "flow/seams/LevelPlayer.h"
-#include "flow/seams/TextLabel.h"
 #include "persistence/GameSaver.h"
 #include "tests/support/EngineTest.h"
 
@@ -97,13 +96,6 @@ public:
     std::vector<bool> runs;
 };
 
-class TestLabel : public Platform::Component, public TextLabel {
-public:
-    void SetText(const std::string& value) override { text = value; }
-    static void Describe(Platform::Fields<TestLabel>&) {}
-    std::string text;
-};
-
 // A trigger zone along the arena: tells its listeners when the player's z enters [from, to].
 class TestTriggerZone : public Platform::Component {
 public:
@@ -182,7 +174,6 @@ protected:
         auto& registry = Platform::TypeRegistry::Global();
         registry.RegisterComponent<TestPlayer>("TestPlayer");
         registry.RegisterComponent<TestFade>("TestFade");
-        registry.RegisterComponent<TestLabel>("TestLabel");
         registry.RegisterComponent<TestTriggerZone>("TestTriggerZone");
         registry.RegisterComponent<StageScript>("StageScript");
         registry.RegisterComponent<TestSpawner>("TestSpawner");

@@ -1,6 +1,7 @@
 #include "FlowFixture.h"
 
 #include "platform/core/Time.h"
+#include "platform/ui/Text.h"
 
 namespace Brakka::Testing {
 namespace {
@@ -43,7 +44,10 @@ protected:
     TestPlayer* Player() { return Find<TestPlayer>("Player"); }
     bool Active(const char* name) { return GetWorld().Find(name) != nullptr; }
     const BrakkaSave& Save() { return GameSaver::Save(); }
-    std::string Label() { return Find<TestLabel>("LevelLabel") ? Find<TestLabel>("LevelLabel")->text : ""; }
+    std::string Label() {
+        auto* text = Find<Platform::Text>("LevelLabel");
+        return text ? text->GetText() : "";
+    }
 
     // From scene start to the running game: the level is ready, the start screen tapped.
     void PlayUntilGame() {
