@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "platform/animation/AnimationSystem.h"
+#include "flow/FlowTypes.h"
 #include "platform/ui/UiRegistration.h"
 #include "platform/physics/PhysicsTypesRegistry.h"
 #include "utilities/collision_delegates/CollisionDelegateTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     Tovel::TimeEffects::RegisterSlowMotionTypes();
     RegisterMonetisationTypes();
     AddMonetisationStartupHooks();
+    RegisterFlowTypes();
 }
 
 } // namespace Brakka

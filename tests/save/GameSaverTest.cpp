@@ -1,0 +1,243 @@
+#include "SaveFixture.h"
+
+#include "platform/core/Log.h"
+
+#include <cstring>
+#include <limits>
+
+namespace Brakka::Testing {
+namespace {
+
+using Tovel::Save::GameSaverBase;
+
+class GameSaverTest : public SaveFixture {};
+
+TEST_F(GameSaverTest, FirstAccessCreatesTheDefaultFileBeforeReturning) {
+    EXPECT_FALSE(Exists("Prog"));
+    int writesAnnounced = 0;
+    GameSaver::OnBeforeSave.Subscribe(this, [&] { ++writesAnnounced; });
+
+    BrakkaSave& save = GameSaver::Save();
+
+    EXPECT_EQ(ReadText("Prog/SData.json"), kFreshSaveText);
+    EXPECT_EQ(save, BrakkaSave{});
+    EXPECT_EQ(save.UnlockedCombosCount(), 0);
+    EXPECT_EQ(save.EnemyUpgrade.DamageCoef, 1.0f);
+    EXPECT_EQ(writesAnnounced, 0) << "the first write is not a change the game made";
+}
+
+TEST_F(GameSaverTest, ReadingAFreshFileAndWritingItAgainGivesTheSameText) {
+    GameSaver::Save();
+    Restart();
+    GameSaver::Save();
+    GameSaver::SaveChanged();
+    EXPECT_EQ(ReadText("Prog/SData.json"), kFreshSaveText);
+}
+
+TEST_F(GameSaverTest, EveryFieldSurvivesARestartAndRewritesToTheSameText) {
+    BrakkaSave& save = GameSaver::Save();
+    save.LevelInfo = LevelInfo(4, 0, 17, 2, 16, 3);
+    save.UnlockedCombos = {0, 3, 1};
+    save.UnlockedRvInventoryCombos = {5};
+    save.NewComboUnlocked = true;
+    save.CombosInRotation = {0, -1, 3};
+    save.RunNumber = 40;
+    save.Currency = 123456;
+    save.Tutorials.BaseTutorialCompleted = true;
+    save.Tutorials.CurrentInventoryTutorial = 2;
+    save.Tutorials.InventoryTutorialsCompletion = {true, false, true};
+    save.Upgrades = CharacterUpgrade(3, 7);
+    save.EnemyUpgrade = EnemyUpgrade(0.1f, 1.15f, 12);
+    const BrakkaSave written = save;
+    GameSaver::SaveChanged();
+    const std::string text = ReadText("Prog/SData.json");
+
+    Restart();
+    EXPECT_EQ(GameSaver::Save(), written);
+    GameSaver::SaveChanged();
+    EXPECT_EQ(ReadText("Prog/SData.json"), text);
+    EXPECT_NE(text.find(R"("DamageCoef":1.15,"HealthCoef":0.1,)"), std::string::npos) << text;
+}
+
+TEST_F(GameSaverTest, FloatsReadBackBitForBit) {
+    const float cases[] = {0.0f,
+                           -0.0f,
+                           1.0f / 3.0f,
+                           0.1f,
+                           16777217.0f,
+                           std::numeric_limits<float>::min(),
+                           std::numeric_limits<float>::denorm_min(),
+                           std::numeric_limits<float>::max(),
+                           -2.5e-7f};
+    for (float value : cases) {
+        GameSaver::Save().EnemyUpgrade.HealthCoef = value;
+        GameSaver::SaveChanged();
+        Restart();
+        const float back = GameSaver::Save().EnemyUpgrade.HealthCoef;
+        EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0) << value;
+    }
+}
+
+TEST_F(GameSaverTest, TheLoadedRecordIsNotReadAgain) {
+    GameSaver::Save().Currency = 10;
+    WriteText("Prog/SData.json", R"({"Currency":99})");
+    EXPECT_EQ(GameSaver::Save().Currency, 10);
+}
+
+TEST_F(GameSaverTest, MissingKeysDefaultAndUnknownKeysAreIgnored) {
+    WriteText("Prog/SData.json",
+              R"({"Currency":5,"FutureThing":{"x":[1,2]},"LevelInfo":{"Level":2,"Extra":true},)"
+              R"("CombosInRotation":null})");
+    BrakkaSave& save = GameSaver::Save();
+    EXPECT_EQ(save.Currency, 5);
+    EXPECT_EQ(save.LevelInfo, LevelInfo(2, 0, 0, 0, 0, 0));
+    EXPECT_EQ(save.EnemyUpgrade, EnemyUpgrade(0, 1, 0));
+    EXPECT_TRUE(save.CombosInRotation.empty());
+    GameSaver::SaveChanged();
+    EXPECT_EQ(ReadText("Prog/SData.json").find("FutureThing"), std::string::npos);
+}
+
+TEST_F(GameSaverTest, EmptyFileStandsForNoRecord) {
+    WriteText("Prog/SData.json", "");
+    Platform::LogCapture log;
+    EXPECT_EQ(GameSaver::Save(), BrakkaSave{});
+    EXPECT_EQ(ReadText("Prog/SData.json"), kFreshSaveText);
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
+}
+
+struct DamagedCase {
+    const char* text;
+    const char* named; // what the error must point at
+};
+
+TEST_F(GameSaverTest, ADamagedFileIsKeptAsABackupAndPlayStartsFromDefaults) {
+    const DamagedCase cases[] = {
+        {R"({"Currency":12,)", "not valid JSON"},
+        {R"([1,2,3])", "expected a JSON object"},
+        {R"({"Currency":"lots"})", "Currency"},
+        {R"({"LevelInfo":{"Level":1.5}})", "LevelInfo.Level"},
+        {R"({"LevelInfo":7})", "LevelInfo"},
+        {R"({"RunNumber":5000000000})", "RunNumber"},
+        {R"({"UnlockedCombos":[0,true]})", "UnlockedCombos[1]"},
+        {R"({"Tutorials":{"InventoryTutorialsCompletion":{"a":1}}})",
+         "Tutorials.InventoryTutorialsCompletion"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteText("Prog/SData.json", c.text);
+        Platform::LogCapture log;
+        EXPECT_EQ(GameSaver::Save(), BrakkaSave{});
+        ASSERT_EQ(log.Count(Platform::LogLevel::Error), 1);
+        EXPECT_NE(log.Entries()[0].message.find(c.named), std::string::npos) << log.Entries()[0].message;
+        EXPECT_NE(log.Entries()[0].message.find("Prog/SData.json"), std::string::npos);
+        EXPECT_EQ(ReadText("Prog/SData.json"), kFreshSaveText);
+        EXPECT_EQ(ReadText("Prog/SData.json.damaged"), c.text);
+        std::filesystem::remove(Full("Prog/SData.json.damaged"));
+        Restart();
+    }
+}
+
+TEST_F(GameSaverTest, BackupsOfDamagedFilesNeverOverwriteEachOther) {
+    WriteText("Prog/SData.json", "first {");
+    GameSaver::Save();
+    Restart();
+    WriteText("Prog/SData.json", "second {");
+    Platform::LogCapture log;
+    GameSaver::Save();
+
+    EXPECT_EQ(ReadText("Prog/SData.json.damaged"), "first {");
+    EXPECT_EQ(ReadText("Prog/SData.json.damaged.1"), "second {");
+    EXPECT_TRUE(log.Contains("Prog/SData.json.damaged.1", Platform::LogLevel::Error));
+}
+
+TEST_F(GameSaverTest, DeletingSavesGivesAFreshRecordAndKeepsSubfolders) {
+    GameSaver::Save().Currency = 50;
+    GameSaver::SaveChanged();
+    WriteText("Prog/portrait.png", "x");
+    WriteText("Prog/Keep/inner.txt", "kept");
+
+    GameSaverBase::DeleteAllSaves();
+    EXPECT_FALSE(GameSaver::IsLoaded());
+    EXPECT_EQ(ReadText("Prog/SData.json"), "") << "deletion leaves an empty file behind";
+    EXPECT_FALSE(Exists("Prog/portrait.png"));
+    EXPECT_EQ(ReadText("Prog/Keep/inner.txt"), "kept");
+
+    EXPECT_EQ(GameSaver::Save(), BrakkaSave{});
+    EXPECT_EQ(ReadText("Prog/SData.json"), kFreshSaveText);
+}
+
+TEST_F(GameSaverTest, DeletingWithoutASavesFolderStillTellsListeners) {
+    bool told = false;
+    auto previous = GameSaverBase::OnSavesDeleted;
+    GameSaverBase::OnSavesDeleted = [&] { told = true; };
+    GameSaverBase::DeleteAllSaves();
+    GameSaverBase::OnSavesDeleted = previous;
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(Exists("Prog"));
+}
+
+TEST_F(GameSaverTest, WritesAreAnnouncedBeforeAndAfter) {
+    GameSaver::Save();
+    std::string seenBefore, seenAfter;
+    GameSaver::OnBeforeSave.Subscribe(this, [&] { seenBefore = ReadText("Prog/SData.json"); });
+    GameSaver::OnSaved.Subscribe(this, [&] { seenAfter = ReadText("Prog/SData.json"); });
+    GameSaver::Save().Currency = 7;
+    GameSaver::SaveChanged();
+    EXPECT_EQ(seenBefore, kFreshSaveText);
+    EXPECT_NE(seenAfter.find(R"("Currency":7)"), std::string::npos);
+    EXPECT_FALSE(Exists("Prog/SData.json.tmp"));
+}
+
+TEST_F(GameSaverTest, RenamedSettingsRedirectLaterReadsAndWrites) {
+    GameSaver::Save();
+    ASSERT_TRUE(settings.SetSaveName("Second"));
+    ASSERT_TRUE(settings.SetSavesRelativeDirectory("Slots/B"));
+    GameSaver::Save().Currency = 3;
+    GameSaver::SaveChanged();
+    EXPECT_NE(ReadText("Slots/B/Second.json").find(R"("Currency":3)"), std::string::npos);
+    EXPECT_EQ(ReadText("Prog/SData.json"), kFreshSaveText);
+    EXPECT_EQ(settings.SavePath(), Full("Slots/B/Second.json"));
+}
+
+TEST_F(GameSaverTest, NamesLeadingOutsideTheDataDirectoryAreRefused) {
+    const char* directories[] = {"/tmp", "..", "Prog/../../x", "a\\b"};
+    const char* names[] = {"", "../SData", "a/b", "..", "sub\\file"};
+    for (const char* directory : directories) {
+        Platform::LogCapture log;
+        EXPECT_FALSE(settings.SetSavesRelativeDirectory(directory)) << directory;
+        EXPECT_TRUE(log.Contains("_savesRelativeDirectory", Platform::LogLevel::Error)) << directory;
+    }
+    for (const char* name : names) {
+        Platform::LogCapture log;
+        EXPECT_FALSE(settings.SetSaveName(name)) << name;
+        EXPECT_TRUE(log.Contains("_saveName", Platform::LogLevel::Error)) << name;
+    }
+    EXPECT_EQ(settings.SaveFileRelative(), "Prog/SData.json");
+}
+
+TEST_F(GameSaverTest, PicturesRoundTripBesideTheSave) {
+    EXPECT_FALSE(GameSaver::LoadTexture("never").has_value());
+    Platform::Image picture;
+    picture.width = 3;
+    picture.height = 2;
+    for (int i = 0; i < 3 * 2 * 4; ++i)
+        picture.rgba.push_back(static_cast<std::uint8_t>(i * 10));
+    ASSERT_TRUE(GameSaver::SaveTexture(picture, "shot"));
+    EXPECT_TRUE(Exists("Prog/shot.png"));
+
+    auto back = GameSaver::LoadTexture("shot");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width, 3);
+    EXPECT_EQ(back->height, 2);
+    EXPECT_EQ(back->rgba, picture.rgba);
+}
+
+TEST_F(GameSaverTest, ABrokenPictureReadsAsNone) {
+    WriteText("Prog/bad.png", "not a png");
+    Platform::LogCapture log;
+    EXPECT_FALSE(GameSaver::LoadTexture("bad").has_value());
+    EXPECT_TRUE(log.Contains("Prog/bad.png", Platform::LogLevel::Error));
+}
+
+} // namespace
+} // namespace Brakka::Testing
