@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 
+#include "combat/CombatTypes.h"
+#include "fighters/FighterTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -9,6 +11,8 @@ void RegisterGameTypes() {
     if (registered) return;
     registered = true;
     Tovel::TimeEffects::RegisterSlowMotionTypes();
+    RegisterFighterTypes();
+    RegisterCombatTypes();
 }
 
 } // namespace Brakka
