@@ -19,10 +19,23 @@ void UnitLimb::Start() {
     own.SetLocalRotation(Platform::Quaternion(1, 0, 0, 0));
 }
 
+namespace {
+// Active below the fighter's root by the objects' own flags: while a fighter is being created its
+// children are not yet marked active in the hierarchy.
+bool ActiveUpTo(const Platform::Transform& from, const Platform::Transform& root) {
+    for (const Platform::Transform* t = &from; t; t = t->GetParent()) {
+        if (!t->GetGameObject().IsActiveSelf()) return false;
+        if (t == &root) return true;
+    }
+    return true;
+}
+} // namespace
+
 void UnitLimbs::Awake() {
     _limbs.clear();
-    for (UnitLimb* limb : GetGameObject().GetComponentsInChildren<UnitLimb>(false))
-        _limbs.emplace_back(limb);
+    for (UnitLimb* limb : GetGameObject().GetComponentsInChildren<UnitLimb>(true)) {
+        if (limb->IsEnabled() && ActiveUpTo(limb->GetTransform(), GetTransform())) _limbs.emplace_back(limb);
+    }
 }
 
 } // namespace Brakka

@@ -159,9 +159,9 @@ TEST_F(MotionSolverTest, AngleInterpolationAlwaysDecreasesTheYaw) {
     struct Case {
         float a, b, t, expected;
     } cases[] = {
-        {0, 180, 0.5f, -90},  {0, 180, 1, -180},   {180, 0, 0.5f, 90},   {270, 180, 0.5f, 225},
-        {90, 180, 1, -180},   {90, 180, 0, 90},    {180, 180, 0.5f, 180}, {359.9999f, 0, 0.5f, 0},
-        {179.9999f, 180, 0.5f, 180},
+        {0, 180, 0.5f, -90},   {0, 180, 1, -180},       {180, 0, 0.5f, 90},
+        {270, 180, 0.5f, 225}, {90, 180, 1, -180},      {90, 180, 0, 90},
+        {180, 180, 0.5f, 180}, {359.9999f, 0, 0.5f, 0}, {179.9999f, 180, 0.5f, 180},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(MotionSolver::LerpAngleCounterClockwize(c.a, c.b, c.t), c.expected, 1e-3f)
