@@ -2,6 +2,7 @@
 
 #include "combat/CombatTypes.h"
 #include "fighters/FighterTypes.h"
+#include "platform/ui/UiRegistration.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Platform::RegisterUiTypes();
     Tovel::TimeEffects::RegisterSlowMotionTypes();
     RegisterFighterTypes();
     RegisterCombatTypes();

@@ -1,0 +1,254 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutController.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+
+UiSystem* current = nullptr;
+
+template <class H> std::vector<Ref<Component>> HandlersOn(GameObject& object) {
+    std::vector<Ref<Component>> handlers;
+    if (!object.IsActiveInHierarchy()) return handlers;
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (dynamic_cast<H*>(component.get())) handlers.emplace_back(component.get());
+    }
+    return handlers;
+}
+
+// The object itself or the nearest parent that handles H.
+template <class H> GameObject* HandlerObject(GameObject* start) {
+    for (Transform* t = start ? &start->GetTransform() : nullptr; t; t = t->GetParent()) {
+        if (!HandlersOn<H>(t->GetGameObject()).empty()) return &t->GetGameObject();
+    }
+    return nullptr;
+}
+
+// Calls every H on the object; a handler may destroy or hide things, so each is re-checked.
+template <class H, class Call> bool Execute(GameObject* object, Call call) {
+    if (!object) return false;
+    const auto handlers = HandlersOn<H>(*object);
+    for (const Ref<Component>& handler : handlers) {
+        if (Component* c = handler.Get(); c && c->IsActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+    }
+    return !handlers.empty();
+}
+
+void LayoutTree(Transform& transform) {
+    GameObject& object = transform.GetGameObject();
+    if (!object.IsActiveInHierarchy()) return;
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->UpdatePlacement();
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* controller = dynamic_cast<ILayoutController*>(component.get())) controller->ApplyLayout();
+    }
+    // A layout may reorder nothing, but a handler could re-parent; walk a copy.
+    const std::vector<Transform*> children = transform.Children();
+    for (Transform* child : children)
+        LayoutTree(*child);
+}
+
+void CollectGraphics(Transform& transform, std::vector<Graphic*>& out) {
+    GameObject& object = transform.GetGameObject();
+    if (!object.IsActiveInHierarchy()) return;
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) out.push_back(graphic);
+    }
+    for (Transform* child : transform.Children())
+        CollectGraphics(*child, out);
+}
+
+} // namespace
+
+UiSystem::UiSystem() {
+    current = this;
+}
+UiSystem::~UiSystem() {
+    if (current == this) current = nullptr;
+}
+
+UiSystem& UiSystem::Require() {
+    if (Engine::HasCurrent()) return Engine::Current().RequireSystem<UiSystem>();
+    static UiSystem standalone;
+    return current ? *current : standalone;
+}
+
+UiSystem* UiSystem::Current() {
+    return current;
+}
+
+void UiSystem::ProcessFrame() {
+    UpdateLayout();
+    // Copy: a handler may queue more input, which belongs to the next frame anyway.
+    const std::vector<PointerEvent> events = Input::PointerEvents();
+    for (const PointerEvent& event : events)
+        Dispatch(event);
+}
+
+void UiSystem::UpdateLayout(Vector2 screenSize) {
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        canvas->Fit(screenSize);
+        LayoutTree(canvas->GetTransform());
+    }
+}
+
+std::vector<Graphic*> UiSystem::GraphicsInDrawOrder() const {
+    std::vector<Graphic*> graphics;
+    for (Canvas* canvas : Canvas::RootCanvases())
+        CollectGraphics(canvas->GetTransform(), graphics);
+    return graphics;
+}
+
+std::vector<Graphic*> UiSystem::Raycast(Vector2 screenPoint) const {
+    std::vector<Graphic*> hits;
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        if (canvas->GetRenderMode() != CanvasRenderMode::ScreenSpaceOverlay) continue;
+        std::vector<Graphic*> graphics;
+        CollectGraphics(canvas->GetTransform(), graphics);
+        for (Graphic* g : graphics) {
+            if (g->GetRaycastTarget() && g->HitTest(screenPoint)) hits.push_back(g);
+        }
+    }
+    std::reverse(hits.begin(), hits.end()); // drawn last is in front
+    return hits;
+}
+
+void UiSystem::BuildDrawList(UiDrawList& list) {
+    UpdateLayout();
+    UiMeshBuilder builder(list);
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        const bool world = canvas->GetRenderMode() == CanvasRenderMode::WorldSpace;
+        if (world && !_worldToScreen) continue;
+        builder.SetProjection(world ? &_worldToScreen : nullptr);
+        std::vector<Graphic*> graphics;
+        CollectGraphics(canvas->GetTransform(), graphics);
+        for (Graphic* g : graphics) {
+            builder.SetMatrix(g->GetTransform().LocalToWorldMatrix());
+            g->Populate(builder);
+        }
+        builder.Flush(); // canvases never mix: each draws over the one before
+    }
+}
+
+bool UiSystem::IsPointerPressing(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it != _pointers.end() && it->second.pressed && it->second.data.pointerPress;
+}
+
+void UiSystem::Dispatch(const PointerEvent& event) {
+    PointerState& state = _pointers[event.pointerId];
+    PointerEventData& data = state.data;
+    data.pointerId = event.pointerId;
+    data.delta = event.position - data.position;
+    if (event.phase == PointerPhase::Down && !state.pressed) data.delta = {0, 0};
+    data.position = event.position;
+    const std::vector<Graphic*> hits = Raycast(event.position);
+    const Ref<GameObject> hit(hits.empty() ? nullptr : &hits.front()->GetGameObject());
+    data.pointerCurrentRaycast = hit;
+    switch (event.phase) {
+    case PointerPhase::Down:
+        Press(state, hit);
+        break;
+    case PointerPhase::Move:
+        Move(state, hit);
+        break;
+    case PointerPhase::Up:
+        Release(state, hit);
+        break;
+    }
+}
+
+void UiSystem::Hover(PointerState& state, GameObject* target) {
+    std::vector<Ref<GameObject>> chain;
+    for (Transform* t = target ? &target->GetTransform() : nullptr; t; t = t->GetParent()) {
+        chain.emplace_back(&t->GetGameObject());
+    }
+    auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& object) {
+        return std::find(list.begin(), list.end(), object) != list.end();
+    };
+    PointerEventData& data = state.data;
+    const std::vector<Ref<GameObject>> previous = state.hovered;
+    state.hovered = chain;
+    data.pointerEnter = target;
+    for (const Ref<GameObject>& old : previous) {
+        if (old && !contains(chain, old)) {
+            Execute<IPointerExitHandler>(old.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        }
+    }
+    for (const Ref<GameObject>& entered : chain) {
+        if (entered && !contains(previous, entered)) {
+            Execute<IPointerEnterHandler>(entered.Get(),
+                                          [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        }
+    }
+}
+
+void UiSystem::Press(PointerState& state, const Ref<GameObject>& hit) {
+    PointerEventData& data = state.data;
+    Hover(state, hit.Get());
+    state.pressed = true;
+    state.eligibleForClick = true;
+    data.pressPosition = data.position;
+    data.dragging = false;
+    data.pointerDrag = HandlerObject<IDragHandler>(hit.Get());
+    Ref<GameObject> press(HandlerObject<IPointerDownHandler>(hit.Get()));
+    if (press) {
+        data.pointerPress = press;
+        Execute<IPointerDownHandler>(press.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    } else {
+        // An element that only cares about clicks still owns the press.
+        data.pointerPress = HandlerObject<IPointerClickHandler>(hit.Get());
+    }
+}
+
+void UiSystem::Move(PointerState& state, const Ref<GameObject>& hit) {
+    PointerEventData& data = state.data;
+    Hover(state, hit.Get());
+    if (!state.pressed || !data.pointerDrag) return;
+    if (!data.dragging && glm::length(data.position - data.pressPosition) >= _dragThreshold) {
+        data.dragging = true;
+        // A drag that belongs to another element (a list behind a button) cancels the click.
+        if (data.pointerDrag != data.pointerPress) state.eligibleForClick = false;
+        Execute<IBeginDragHandler>(data.pointerDrag.Get(),
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    }
+    if (data.dragging)
+        Execute<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void UiSystem::Release(PointerState& state, const Ref<GameObject>& hit) {
+    PointerEventData& data = state.data;
+    if (state.pressed) {
+        Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                   [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        GameObject* clickTarget = HandlerObject<IPointerClickHandler>(hit.Get());
+        if (state.eligibleForClick && clickTarget && data.pointerPress == clickTarget) {
+            Execute<IPointerClickHandler>(clickTarget,
+                                          [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        }
+        if (data.dragging) {
+            Execute<IDropHandler>(HandlerObject<IDropHandler>(hit.Get()),
+                                  [&](IDropHandler& h) { h.OnDrop(data); });
+            Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        }
+    }
+    state.pressed = false;
+    state.eligibleForClick = false;
+    data.dragging = false;
+    data.pointerPress = nullptr;
+    data.pointerDrag = nullptr;
+    // A lifted finger is over nothing.
+    Hover(state, nullptr);
+}
+
+} // namespace Platform
