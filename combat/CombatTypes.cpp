@@ -1,7 +1,10 @@
 #include "combat/CombatTypes.h"
 
+#include "combat/actions/AnimatorActionProcessor.h"
+#include "combat/actions/AnimatorState.h"
 #include "combat/actions/BaseAction.h"
 #include "combat/actions/PunchAction.h"
+#include "combat/actions/StateBehaviours.h"
 #include "combat/actions/TakeDamageAction.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "platform/core/TypeRegistry.h"
@@ -17,6 +20,13 @@ void RegisterCombatTypes() {
     registry.RegisterAsset<SuperPunchAction>("SuperPunchAction");
     registry.RegisterAsset<TakeDamageAction>("TakeDamageAction");
     registry.RegisterAsset<FlyToWallDamageAction>("FlyToWallDamageAction");
+
+    registry.RegisterComponent<AnimatorActionProcessor>("AnimatorActionProcessor");
+    registry.RegisterObject<AnimatorState>("AnimatorState");
+    registry.RegisterObject<AnimatorCombo>("AnimatorCombo");
+    registry.RegisterObject<SuperMoveState>("SuperMoveState");
+    registry.RegisterObject<DashAction>("DashAction");
+    registry.RegisterObject<EnemyRequired>("EnemyRequired");
 }
 
 } // namespace Brakka

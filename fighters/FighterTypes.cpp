@@ -2,6 +2,8 @@
 
 #include "fighters/AttractionConfig.h"
 #include "fighters/MotionSolver.h"
+#include "fighters/PlayerUnit.h"
+#include "fighters/RootMotionMovement.h"
 #include "fighters/Unit.h"
 #include "fighters/UnitConfig.h"
 #include "fighters/UnitLimbs.h"
@@ -25,7 +27,9 @@ void RegisterFighterTypes() {
     registry.RegisterComponent<UnitTrigger>("UnitTrigger");
     registry.RegisterComponent<UnitLimb>("UnitLimb");
     registry.RegisterComponent<UnitLimbs>("UnitLimbs");
+    registry.RegisterComponent<PlayerUnit>("PlayerUnit");
     registry.RegisterComponent<MotionSolver>("MotionSolver");
+    registry.RegisterComponent<RootMotionMovement>("RootMotionMovement");
 
     registry.RegisterComponent<BaseBounds>("BaseBounds");
     registry.RegisterComponent<PlayerStageBounds>("PlayerStageBounds");

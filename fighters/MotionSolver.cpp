@@ -1,6 +1,7 @@
 #include "fighters/MotionSolver.h"
 
 #include "fighters/bounds/ScreenToWorldBounds.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -30,6 +31,7 @@ void MotionSolver::Describe(Platform::Fields<MotionSolver>& f) {
 
 void MotionSolver::Awake() {
     SetStartPosition();
+    _animator = GetGameObject().GetComponent<Platform::Animator>();
     _bounders.clear();
     if (!_useCustomBounds) {
         for (IZBounds* bounds : GetGameObject().GetComponents<IZBounds>())

@@ -2,6 +2,7 @@
 
 #include "fighters/bounds/BaseBounds.h"
 #include "fighters/bounds/IZBounds.h"
+#include "platform/animation/IAnimatorRootMotionHandler.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fields.h"
@@ -9,13 +10,17 @@
 
 #include <vector>
 
+namespace Platform {
+class Animator;
+}
+
 namespace Brakka {
 
 // Every move and turn of a living fighter goes through here, once per frame when its animator
 // hands over the root motion: the animation's displacement plus whatever was queued this frame,
 // gravity, the fighting plane (x fixed at the start x, never below the start height), movement
 // bounds along z, and a smooth turn toward the look side.
-class MotionSolver : public Platform::Component {
+class MotionSolver : public Platform::Component, public Platform::IAnimatorRootMotionHandler {
 public:
     enum class LookSide { Right = 0, Left = 1 };
 
@@ -35,6 +40,12 @@ public:
 
     // One solver update with the animation's root motion of this frame.
     void ApplyRootMotion(const Platform::Vector3& rootDelta);
+    // The animator hands over its root motion here once per frame; the solver does the turning
+    // itself, so the animation's own turn is not used.
+    void OnAnimatorMove(const Platform::Vector3& deltaPosition, const Platform::Quaternion&) override {
+        ApplyRootMotion(deltaPosition);
+    }
+    Platform::Animator* Animator() const { return _animator.Get(); }
 
     bool BoundedByCamera() const { return _boundedByCamera; }
     void SetBoundedByCamera(bool value) { _boundedByCamera = value; }
@@ -71,6 +82,7 @@ private:
     float _downVelocity = 0;
     bool _isInCollisionNow = false;
     std::vector<Platform::Ref<IZBounds>> _bounders;
+    Platform::Ref<Platform::Animator> _animator;
     bool _isGrounded = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "combat/health/BrakkaHealthSystem.h"
 #include "fighters/MotionSolver.h"
+#include "fighters/RootMotionMovement.h"
 #include "fighters/UnitLimbs.h"
 
 namespace Brakka {
@@ -10,6 +11,7 @@ void Unit::Describe(Platform::Fields<Unit>& f) {
     f.Add("_unitConfig", &Unit::_unitConfig)
         .Add("_healthSystem", &Unit::_healthSystem)
         .Add("_motionSolver", &Unit::_motionSolver)
+        .Add("_rootMotionMovement", &Unit::_rootMotionMovement)
         .Add("_limbs", &Unit::_limbs);
     f.Method("Initialized", &Unit::Initialized)
         .Method("InitializeHealthSystem", &Unit::InitializeHealthSystem);

@@ -2,6 +2,7 @@
 
 #include "combat/CombatTypes.h"
 #include "fighters/FighterTypes.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Resources.h"
 #include "tests/support/EngineTest.h"
@@ -14,6 +15,7 @@ namespace Testing {
 class FighterTest : public EngineTest {
 protected:
     FighterTest() : EngineTest(std::string(BRAKKA_TEST_CONTENT_DIR) + "/fighters") {
+        Platform::RegisterAnimationTypes();
         Brakka::RegisterFighterTypes();
         Brakka::RegisterCombatTypes();
     }
