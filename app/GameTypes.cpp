@@ -2,6 +2,8 @@
 
 #include "platform/animation/AnimationSystem.h"
 #include "flow/FlowTypes.h"
+#include "combat/CombatTypes.h"
+#include "fighters/FighterTypes.h"
 #include "platform/ui/UiRegistration.h"
 #include "platform/physics/PhysicsTypesRegistry.h"
 #include "utilities/collision_delegates/CollisionDelegateTypes.h"
@@ -24,6 +26,8 @@ void RegisterGameTypes() {
     RegisterMonetisationTypes();
     AddMonetisationStartupHooks();
     RegisterFlowTypes();
+    RegisterFighterTypes();
+    RegisterCombatTypes();
 }
 
 } // namespace Brakka

@@ -1,0 +1,36 @@
+#include "fighters/Unit.h"
+
+#include "combat/health/BrakkaHealthSystem.h"
+#include "fighters/MotionSolver.h"
+#include "fighters/RootMotionMovement.h"
+#include "fighters/UnitLimbs.h"
+
+namespace Brakka {
+
+void Unit::Describe(Platform::Fields<Unit>& f) {
+    f.Add("_unitConfig", &Unit::_unitConfig)
+        .Add("_healthSystem", &Unit::_healthSystem)
+        .Add("_motionSolver", &Unit::_motionSolver)
+        .Add("_rootMotionMovement", &Unit::_rootMotionMovement)
+        .Add("_limbs", &Unit::_limbs);
+    f.Method("Initialized", &Unit::Initialized)
+        .Method("InitializeHealthSystem", &Unit::InitializeHealthSystem);
+}
+
+void Unit::Start() {
+    InitializeHealthSystem();
+}
+
+void Unit::InitializeHealthSystem() {
+    auto* health = _healthSystem.Get();
+    if (!health) return;
+    // A fighter without a config still gets health: the default numbers.
+    health->Initialize(_unitConfig ? _unitConfig->HealthConfig() : HealthSystems::HealthConfig{});
+}
+
+Platform::Wait Unit::WaitUntilInitialized() const {
+    Platform::Ref<const Unit> self(this);
+    return Platform::Wait::Until([self] { return !self || self->IsInitialized(); });
+}
+
+} // namespace Brakka

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "fighters/UnitConfig.h"
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Routine.h"
+
+#include <memory>
+
+namespace Brakka {
+
+namespace HealthSystems {
+class BrakkaHealthSystem;
+}
+class LevelConfig;
+class MotionSolver;
+class RootMotionMovement;
+class UnitAim;
+class UnitLimbs;
+
+// A fighter's hub: the references to its other components, its configuration, its link to the
+// running level and the flag that other components wait for before they use that link.
+class Unit : public Platform::Component {
+public:
+    Brakka::UnitConfig* UnitConfig() const { return _unitConfig.get(); }
+    HealthSystems::BrakkaHealthSystem* HealthSystem() const { return _healthSystem.Get(); }
+    Brakka::MotionSolver* MotionSolver() const { return _motionSolver.Get(); }
+    Brakka::RootMotionMovement* RootMotionMovement() const { return _rootMotionMovement.Get(); }
+    UnitAim* Aim() const { return _aim.Get(); }
+    UnitLimbs* Limbs() const { return _limbs.Get(); }
+
+    // Null until the level or the enemy manager hands it over.
+    virtual Brakka::LevelConfig* GetLevelConfig() const { return _levelConfig; }
+    virtual void SetLevelConfig(Brakka::LevelConfig* config) { _levelConfig = config; }
+    virtual void Initialized() { _isInitialized = true; }
+    bool IsInitialized() const { return _isInitialized; }
+    void SetIsInitialized(bool initialized) { _isInitialized = initialized; }
+
+    // Sets up health from the config's health numbers, when the fighter has a health system.
+    void InitializeHealthSystem();
+    // Ends as soon as the unit is initialised (tested once per frame), or is gone.
+    Platform::Wait WaitUntilInitialized() const;
+
+    void Start() override;
+    static void Describe(Platform::Fields<Unit>& f);
+
+    std::shared_ptr<Brakka::UnitConfig> _unitConfig;
+    Platform::Ref<HealthSystems::BrakkaHealthSystem> _healthSystem;
+    Platform::Ref<Brakka::MotionSolver> _motionSolver;
+    Platform::Ref<Brakka::RootMotionMovement> _rootMotionMovement;
+    Platform::Ref<UnitAim> _aim;
+    Platform::Ref<UnitLimbs> _limbs;
+
+private:
+    Brakka::LevelConfig* _levelConfig = nullptr;
+    bool _isInitialized = false;
+};
+
+} // namespace Brakka
