@@ -1,4 +1,10 @@
 # Compiler settings shared by every target of the project.
+# ccache, when the machine has it, makes rebuilds across worktrees and clean clones cheap.
+find_program(BRAKKA_CCACHE ccache)
+if(BRAKKA_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${BRAKKA_CCACHE}")
+    set(CMAKE_C_COMPILER_LAUNCHER "${BRAKKA_CCACHE}")
+endif()
 add_library(brakka_options INTERFACE)
 target_compile_options(brakka_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 target_include_directories(brakka_options INTERFACE "${CMAKE_SOURCE_DIR}")
