@@ -67,7 +67,8 @@ private:
         _banner.text->SetFontSize(24);
         _page = MakeElement("Page", t, true, false); // after the banner: drawn over it
         _page.image->SetColor({0.05f, 0.06f, 0.12f, 0.97f});
-        _page.image->SetRaycastTarget(false);
+        // The page takes every press that misses its buttons: the game under it must not hear them.
+        _page.image->SetRaycastTarget(true);
         Transform& page = _page.object->GetTransform();
         _title = MakeElement("Title", page, false, true);
         _countdown = MakeElement("Countdown", page, false, true);

@@ -95,7 +95,7 @@ TEST_F(UiDriversTest, FloatToSliderFollowsTheEaseFloatBesideIt) {
     toSlider.MaxValue(20);
     EXPECT_EQ(toSlider.EaseFloat(), &ease);
 
-    ease.SetEndValue(15);
+    ease.SetStartValue(15); // from current 0 and end 0 the clamp lands on the new start
     EXPECT_FLOAT_EQ(slider.GetValue(), 0.5f);
     ease.SetEndValue(25);
     ease.SetStartValue(25);
