@@ -9,6 +9,10 @@
 
 #include <filesystem>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace Platform;
 
 namespace {
@@ -29,6 +33,17 @@ Rgb PixelAt(const Image& image, int x, int y) {
 // a UI image showing what a second camera draws into a texture (its blue background).
 class GlRenderTest : public Testing::RenderTest {
 protected:
+#if defined(__SANITIZE_ADDRESS__)
+    // The display stack (D-Bus, the GL driver) keeps allocations until exit, after the driver is
+    // unloaded, so the leak checker cannot tell them from ours; it skips what these tests allocate.
+    GlRenderTest() {
+        __lsan_disable();
+    }
+    ~GlRenderTest() override {
+        __lsan_enable();
+    }
+#endif
+
     void SetUp() override {
         WindowOptions options;
         options.hidden = true;
