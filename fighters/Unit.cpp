@@ -3,6 +3,7 @@
 #include "combat/health/BrakkaHealthSystem.h"
 #include "fighters/MotionSolver.h"
 #include "fighters/RootMotionMovement.h"
+#include "fighters/UnitAim.h"
 #include "fighters/UnitLimbs.h"
 
 namespace Brakka {
@@ -12,6 +13,7 @@ void Unit::Describe(Platform::Fields<Unit>& f) {
         .Add("_healthSystem", &Unit::_healthSystem)
         .Add("_motionSolver", &Unit::_motionSolver)
         .Add("_rootMotionMovement", &Unit::_rootMotionMovement)
+        .Add("_aim", &Unit::_aim)
         .Add("_limbs", &Unit::_limbs);
     f.Method("Initialized", &Unit::Initialized)
         .Method("InitializeHealthSystem", &Unit::InitializeHealthSystem);

@@ -12,6 +12,9 @@ namespace Brakka {
 namespace HealthSystems {
 class BrakkaHealthSystem;
 }
+class AnimationDamage;
+class ComboManager;
+class HealthIndicator;
 class LevelConfig;
 class MotionSolver;
 class RootMotionMovement;
@@ -25,9 +28,12 @@ public:
     Brakka::UnitConfig* UnitConfig() const { return _unitConfig.get(); }
     HealthSystems::BrakkaHealthSystem* HealthSystem() const { return _healthSystem.Get(); }
     Brakka::MotionSolver* MotionSolver() const { return _motionSolver.Get(); }
+    Brakka::AnimationDamage* AnimDamage() const { return _animDamage.Get(); }
     Brakka::RootMotionMovement* RootMotionMovement() const { return _rootMotionMovement.Get(); }
+    Brakka::ComboManager* ComboManager() const { return _comboManager.Get(); }
     UnitAim* Aim() const { return _aim.Get(); }
     UnitLimbs* Limbs() const { return _limbs.Get(); }
+    HealthIndicator* Healthbar() const { return _healthBar.Get(); }
 
     // Null until the level or the enemy manager hands it over.
     virtual Brakka::LevelConfig* GetLevelConfig() const { return _levelConfig; }
@@ -47,9 +53,14 @@ public:
     std::shared_ptr<Brakka::UnitConfig> _unitConfig;
     Platform::Ref<HealthSystems::BrakkaHealthSystem> _healthSystem;
     Platform::Ref<Brakka::MotionSolver> _motionSolver;
+    // Declared here for the code that uses them; their content fields are registered in Describe
+    // by the libraries that define the types (see docs/fighters.md).
+    Platform::Ref<Brakka::AnimationDamage> _animDamage;
     Platform::Ref<Brakka::RootMotionMovement> _rootMotionMovement;
+    Platform::Ref<Brakka::ComboManager> _comboManager;
     Platform::Ref<UnitAim> _aim;
     Platform::Ref<UnitLimbs> _limbs;
+    Platform::Ref<HealthIndicator> _healthBar;
 
 private:
     Brakka::LevelConfig* _levelConfig = nullptr;
