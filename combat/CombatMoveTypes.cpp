@@ -3,10 +3,12 @@
 #include "combat/combos/ComboDataList.h"
 #include "combat/combos/ComboManager.h"
 #include "combat/combos/ComboSequenceHandler.h"
+#include "combat/combos/ComboSequencePlayer.h"
 #include "combat/combos/PlayerComboOverrider.h"
 #include "combat/damage/AnimationDamage.h"
 #include "combat/damage/DamageHandler.h"
 #include "combat/flytowall/FlyToWallLoop.h"
+#include "combat/stages/FirstLevelScenarioStage.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
@@ -20,10 +22,14 @@ void RegisterCombatMoveTypes() {
     registry.RegisterAsset<ComboDataList>("ComboDataList");
     registry.RegisterComponent<ComboManager>("ComboManager");
     registry.RegisterComponent<ComboSequenceHandler>("ComboSequenceHandler");
+    registry.RegisterComponent<ComboSequencePlayer>("ComboSequencePlayer");
     registry.RegisterComponent<PlayerComboOverrider>("PlayerComboOverrider");
 
     registry.RegisterObject<FlyToWallLoop>("FlyToWallLoop");
     registry.RegisterComponent<FlyToWallValuesOverrider>("FlyToWallValuesOverrider");
+
+    registry.RegisterComponent<FirstLevelScenarioStage>("FirstLevelScenarioStage");
+    registry.RegisterComponent<OverridePlayerFlyToWallSpeedOnStage>("OverridePlayerFlyToWallSpeedOnStage");
 }
 
 } // namespace Brakka

@@ -1,9 +1,11 @@
 #include "fighters/FighterControlTypes.h"
 
+#include "fighters/dash/DashToEnemy.h"
 #include "fighters/death/ObjectPhysicsSwitch.h"
 #include "fighters/death/PlayerCanBeDamagedController.h"
 #include "fighters/death/UnitDeathHandler.h"
 #include "fighters/input/InputHandler.h"
+#include "fighters/input/PlayerInputHandler.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
@@ -12,6 +14,11 @@ void RegisterFighterControlTypes() {
     auto& registry = Platform::TypeRegistry::Global();
     registry.RegisterEnum<InputHandler::InputArea>({{"None", 0}, {"Left", 1}, {"Right", 2}});
     registry.RegisterComponent<InputHandler>("InputHandler");
+    registry.RegisterComponent<PlayerInputHandler>("PlayerInputHandler");
+    registry.RegisterComponent<InputTrigger>("InputTrigger");
+
+    registry.RegisterComponent<DashToEnemy>("DashToEnemy");
+    registry.RegisterComponent<TargetAttractor>("TargetAttractor");
 
     registry.RegisterComponent<UnitDeathHandler>("UnitDeathHandler");
     registry.RegisterComponent<ObjectPhysicsSwitch>("ObjectPhysicsSwitch");
