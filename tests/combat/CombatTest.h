@@ -47,8 +47,8 @@ protected:
         Platform::Resources::ClearCache();
     }
 
-    Platform::GameObject& Spawn(const std::string& templateName, const Platform::Vector3& position = {0, 0, 0},
-                                float yaw = 0) {
+    Platform::GameObject& Spawn(const std::string& templateName,
+                                const Platform::Vector3& position = {0, 0, 0}, float yaw = 0) {
         auto source = Platform::Resources::LoadTemplate(templateName);
         return *Platform::Instantiate(source, position, Platform::Math::Euler({0, yaw, 0}));
     }

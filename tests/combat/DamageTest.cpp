@@ -106,7 +106,8 @@ TEST_F(DamageTest, DamageScalesWithTheAttackersCoefficientAndIsReadDuringTheHit)
     damage = &fighterDamage;
     damage->AddTargetHealthSystem(&victim);
     float seen = 0;
-    victim.OnDamageApplied.Subscribe(this, [&seen](const HealthSystems::DamageArgs& args) { seen = args.Damage(); });
+    victim.OnDamageApplied.Subscribe(
+        this, [&seen](const HealthSystems::DamageArgs& args) { seen = args.Damage(); });
     damage->ActionStart(jab.get());
     damage->ActionUpdate(jab.get(), 0.3f);
     EXPECT_FLOAT_EQ(seen, 10);
