@@ -87,10 +87,11 @@ Platform::Routine UnitDeathHandler::PushWhenRagdollIsOn(Platform::Vector3 force,
         const Brakka::Unit* unit = _unit.Get();
         const LevelConfig* config = unit ? unit->GetLevelConfig() : nullptr;
         const BrakkaLevel* level = config ? config->Level() : nullptr;
-        if (Platform::Transform* bin = level ? level->TrashBin() : nullptr) {
-            ragdollObject.GetTransform().SetParent(bin);
-            GetTransform().SetParent(bin);
-        }
+        Platform::Transform* bin = level ? level->TrashBin() : nullptr;
+        // The ragdoll leaves the hidden fighter in any case; without a trash bin it goes to the
+        // top of the scene.
+        ragdollObject.GetTransform().SetParent(bin);
+        if (bin) GetTransform().SetParent(bin);
     }
     ragdoll->AddForceAtPosition(force, point, kPushFalloffStart, kPushFalloffEnd,
                                 Platform::ForceMode::Impulse);
