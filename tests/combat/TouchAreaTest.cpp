@@ -22,7 +22,7 @@ TEST_F(TouchAreaTest, TheGameScreenTakesPressesEverywhere) {
         Vector2 position;
         Area area;
     };
-    const Case cases[] = {{{1, 1}, Area::Left},       {{1, 1279}, Area::Left}, {{359, 640}, Area::Left},
+    const Case cases[] = {{{1, 1}, Area::Left},      {{1, 1279}, Area::Left}, {{359, 640}, Area::Left},
                           {{360, 640}, Area::Right}, {{719, 1}, Area::Right}, {{719, 1279}, Area::Right}};
     std::vector<Area> heard;
     Brakka::InputHandler::OnInputDown().Subscribe(this, [&heard](Area area) { heard.push_back(area); });
