@@ -5,6 +5,7 @@
 #include "fighters/input/InputHandler.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Routine.h"
 
 namespace Brakka {
@@ -37,6 +38,7 @@ public:
 
     void Awake() override;
     static void Describe(Platform::Fields<ComboManager>& f);
+    static void Validate(ComboManager& c, Platform::LoadContext& ctx);
 
     int _comboOverride = -1;
     Platform::Ref<AnimatorActionProcessor> _animActions;

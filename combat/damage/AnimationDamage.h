@@ -7,6 +7,7 @@
 #include "fighters/Unit.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/WiredEvent.h"
 #include "utilities/collision_delegates/TriggerDelegate.h"
 
@@ -55,6 +56,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     static void Describe(Platform::Fields<AnimationDamage>& f);
+    static void Validate(AnimationDamage& c, Platform::LoadContext& ctx);
 
     Platform::Ref<AnimatorActionProcessor> _actionProcessor;
     Platform::Ref<Brakka::Unit> _unit;

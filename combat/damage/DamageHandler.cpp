@@ -1,5 +1,6 @@
 #include "combat/damage/DamageHandler.h"
 
+#include "combat/ContentChecks.h"
 #include "combat/actions/PunchAction.h"
 #include "combat/damage/AnimationDamage.h"
 #include "combat/health/BrakkaHealthSystem.h"
@@ -7,6 +8,11 @@
 #include "platform/physics/CapsuleCollider.h"
 
 namespace Brakka {
+
+void DamageHandler::Validate(DamageHandler& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_healthSystem", c._healthSystem);
+    ContentChecks::RequireSet(ctx, "_animator", c._animator);
+}
 
 void DamageHandler::Describe(Platform::Fields<DamageHandler>& f) {
     f.Add("_healthSystem", &DamageHandler::_healthSystem)

@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 #include "platform/physics/CapsuleCollider.h"
 
 namespace Platform {
@@ -30,6 +31,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     static void Describe(Platform::Fields<DamageHandler>& f);
+    static void Validate(DamageHandler& c, Platform::LoadContext& ctx);
 
     Platform::Ref<HealthSystems::BrakkaHealthSystem> _healthSystem;
     Platform::Ref<Platform::Animator> _animator;

@@ -53,6 +53,7 @@ private:
     bool _boundedByCameraBaseValue = false;
     float _flyToWallSpeedOverride = -1;
     bool _boundedByCamera = true;
+    bool _reportedMissingAction = false;
 };
 
 // Sets a fighter's wall flight for a scene: whether the screen edge is the wall, and its speed.

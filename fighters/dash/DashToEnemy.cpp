@@ -1,5 +1,6 @@
 #include "fighters/dash/DashToEnemy.h"
 
+#include "combat/ContentChecks.h"
 #include "combat/actions/AnimatorActionProcessor.h"
 #include "combat/actions/PunchAction.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,20 @@
 #include <cmath>
 
 namespace Brakka {
+
+void DashToEnemy::Validate(DashToEnemy& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_aim", c._aim);
+    ContentChecks::RequireSet(ctx, "_motionSolver", c._motionSolver);
+    ContentChecks::RequirePositive(ctx, "_dashSpeed", c._dashSpeed);
+    ContentChecks::RequireNotNegative(ctx, "_dashMinDistance", c._dashMinDistance);
+}
+
+void TargetAttractor::Validate(TargetAttractor& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_animAtions", c._animAtions);
+    ContentChecks::RequireSet(ctx, "_aim", c._aim);
+    ContentChecks::RequireSet(ctx, "_motionSolver", c._motionSolver);
+    ContentChecks::RequireNotNegative(ctx, "_attractionRadius", c._attractionRadius);
+}
 
 void DashToEnemy::Describe(Platform::Fields<DashToEnemy>& f) {
     f.Add("_animator", &DashToEnemy::_animator)

@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Routine.h"
 #include "platform/core/WiredEvent.h"
 
@@ -32,6 +33,7 @@ public:
     Unit* LastTarget() const { return _lastTarget.Get(); }
 
     static void Describe(Platform::Fields<DashToEnemy>& f);
+    static void Validate(DashToEnemy& c, Platform::LoadContext& ctx);
 
     Platform::Ref<Platform::Animator> _animator;
     Platform::Ref<UnitAim> _aim;
@@ -61,6 +63,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     static void Describe(Platform::Fields<TargetAttractor>& f);
+    static void Validate(TargetAttractor& c, Platform::LoadContext& ctx);
 
     Platform::Ref<AnimatorActionProcessor> _animAtions;
     Platform::Ref<UnitAim> _aim;

@@ -1,5 +1,6 @@
 #include "fighters/death/UnitDeathHandler.h"
 
+#include "combat/ContentChecks.h"
 #include "combat/actions/PunchAction.h"
 #include "combat/combos/ComboManager.h"
 #include "combat/damage/AnimationDamage.h"
@@ -16,6 +17,17 @@
 #include <cmath>
 
 namespace Brakka {
+
+void UnitDeathHandler::Validate(UnitDeathHandler& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_unit", c._unit);
+    ContentChecks::RequireSet(ctx, "_ragdoll", c._ragdoll);
+    ContentChecks::RequireNotNegative(ctx, "_destroyDelay", c._destroyDelay);
+}
+
+void RotateToDamageCauser::Validate(RotateToDamageCauser& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_healthSystem", c._healthSystem);
+    ContentChecks::RequireSet(ctx, "_motionSolver", c._motionSolver);
+}
 
 using HealthSystems::BrakkaHealthSystem;
 using HealthSystems::DamageArgs;

@@ -6,6 +6,7 @@
 #include "fighters/death/ObjectPhysicsSwitch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Routine.h"
 
@@ -31,6 +32,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     static void Describe(Platform::Fields<UnitDeathHandler>& f);
+    static void Validate(UnitDeathHandler& c, Platform::LoadContext& ctx);
 
     Platform::Ref<Brakka::Unit> _unit;
     Platform::Ref<RagdollAnimatedSwitch> _ragdoll;
@@ -53,6 +55,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     static void Describe(Platform::Fields<RotateToDamageCauser>& f);
+    static void Validate(RotateToDamageCauser& c, Platform::LoadContext& ctx);
 
     Platform::Ref<HealthSystems::BrakkaHealthSystem> _healthSystem;
     Platform::Ref<MotionSolver> _motionSolver;
