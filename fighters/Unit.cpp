@@ -5,6 +5,7 @@
 #include "fighters/RootMotionMovement.h"
 #include "fighters/UnitAim.h"
 #include "fighters/UnitLimbs.h"
+#include "flow/LevelConfig.h"
 
 namespace Brakka {
 
@@ -17,6 +18,10 @@ void Unit::Describe(Platform::Fields<Unit>& f) {
         .Add("_limbs", &Unit::_limbs);
     f.Method("Initialized", &Unit::Initialized)
         .Method("InitializeHealthSystem", &Unit::InitializeHealthSystem);
+}
+
+void Unit::SetLevelConfig(Brakka::LevelConfig* config) {
+    _levelConfig = config;
 }
 
 void Unit::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fighters/UnitConfig.h"
+#include "flow/ILevelDependent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Routine.h"
@@ -15,7 +16,6 @@ class BrakkaHealthSystem;
 class AnimationDamage;
 class ComboManager;
 class HealthIndicator;
-class LevelConfig;
 class MotionSolver;
 class RootMotionMovement;
 class UnitAim;
@@ -23,7 +23,7 @@ class UnitLimbs;
 
 // A fighter's hub: the references to its other components, its configuration, its link to the
 // running level and the flag that other components wait for before they use that link.
-class Unit : public Platform::Component {
+class Unit : public Platform::Component, public ILevelDependent {
 public:
     Brakka::UnitConfig* UnitConfig() const { return _unitConfig.get(); }
     HealthSystems::BrakkaHealthSystem* HealthSystem() const { return _healthSystem.Get(); }
@@ -36,9 +36,9 @@ public:
     HealthIndicator* Healthbar() const { return _healthBar.Get(); }
 
     // Null until the level or the enemy manager hands it over.
-    virtual Brakka::LevelConfig* GetLevelConfig() const { return _levelConfig; }
-    virtual void SetLevelConfig(Brakka::LevelConfig* config) { _levelConfig = config; }
-    virtual void Initialized() { _isInitialized = true; }
+    Brakka::LevelConfig* GetLevelConfig() const override { return _levelConfig.Get(); }
+    void SetLevelConfig(Brakka::LevelConfig* config) override;
+    void Initialized() override { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
     void SetIsInitialized(bool initialized) { _isInitialized = initialized; }
 
@@ -63,7 +63,7 @@ public:
     Platform::Ref<HealthIndicator> _healthBar;
 
 private:
-    Brakka::LevelConfig* _levelConfig = nullptr;
+    Platform::Ref<Brakka::LevelConfig> _levelConfig;
     bool _isInitialized = false;
 };
 
