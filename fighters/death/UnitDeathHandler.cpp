@@ -107,7 +107,7 @@ Platform::Routine UnitDeathHandler::PushWhenRagdollIsOn(Platform::Vector3 force,
     }
     ragdoll->AddForceAtPosition(force, point, kPushFalloffStart, kPushFalloffEnd,
                                 Platform::ForceMode::Impulse);
-    if (auto* combos = GetGameObject().GetComponentInChildren<ComboManager>(true)) combos->SetEnabled(false);
+    if (Brakka::ComboManager* combos = _unit ? _unit->ComboManager() : nullptr) combos->SetEnabled(false);
     if (_destroySelf) {
         Platform::World& world = GetGameObject().GetWorld();
         world.Destroy(ragdollObject, _destroyDelay);
