@@ -10,9 +10,6 @@
 
 namespace Brakka {
 
-class AnimatorActionProcessor;
-class ComboSequenceHandler;
-
 // Turns attack requests (taps, the enemy's punch decisions) into animator input: decides whether
 // a request is taken, whether its punch may start now or waits for the current move's interrupt
 // window, and which combo a new combo is.

@@ -16,19 +16,7 @@
 namespace Platform {
 class Collider;
 }
-namespace Tovel::CollisionDelegates {
-class TriggerDelegate;
-}
-
 namespace Brakka {
-
-namespace HealthSystems {
-class BrakkaHealthSystem;
-}
-class AnimatorActionProcessor;
-class BaseAction;
-class PunchAction;
-class Unit;
 
 // Deals a fighter's hits by animation time: follows the current punch and, each time its
 // normalised time passes the next hit's time, hits every fighter inside the damage trigger that

@@ -67,12 +67,4 @@ void FlyToWallLoop::Unsubscribe() {
     if (MotionSolver* solver = _motionSolver.Get()) solver->OnBoundsCollision.Unsubscribe(this);
 }
 
-void FlyToWallValuesOverrider::OnEnable() {
-    Platform::Animator* animator = _unitAnimator.Get();
-    FlyToWallLoop* loop = animator ? animator->GetBehaviour<FlyToWallLoop>() : nullptr;
-    if (!loop) return;
-    loop->SetBoundedByCamera(_boundedByCamera);
-    loop->SetFlyToWallSpeedOverride(_flyToWallSpeed);
-}
-
 } // namespace Brakka

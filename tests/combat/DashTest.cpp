@@ -3,6 +3,7 @@
 #include "fighters/Unit.h"
 #include "fighters/UnitAim.h"
 #include "fighters/dash/DashToEnemy.h"
+#include "fighters/dash/TargetAttractor.h"
 #include "tests/combat/CombatTest.h"
 
 using namespace Platform;

@@ -5,6 +5,7 @@
 #include "fighters/MotionSolver.h"
 #include "fighters/Unit.h"
 #include "fighters/UnitAim.h"
+#include "fighters/input/InputTrigger.h"
 #include "fighters/input/PlayerInputHandler.h"
 #include "flow/BrakkaLevel.h"
 #include "flow/LevelConfig.h"

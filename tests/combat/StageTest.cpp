@@ -1,6 +1,7 @@
 #include "combat/flytowall/FlyToWallLoop.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "combat/stages/FirstLevelScenarioStage.h"
+#include "combat/stages/OverridePlayerFlyToWallSpeedOnStage.h"
 #include "fighters/MotionSolver.h"
 #include "fighters/bounds/BaseBounds.h"
 #include "fighters/bounds/BoundsCollisionEvent.h"
