@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorStateInfo.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Time.h"
 #include "tests/combat/CombatTest.h"
 #include "utilities/slow_motion/ApplySlowMotion.h"
@@ -68,6 +69,30 @@ TEST_F(SlowMotionStateTest, OverlappingRequestsDoNotStack) {
     Enter();
     Update(0.3f);
     Update(0.6f); // this state's end ends slow motion for everyone
+    EXPECT_FALSE(SlowMotion::IsSlowingDown());
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class SlowMotionWithoutSettings : public Testing::EngineTest {
+protected:
+    SlowMotionWithoutSettings() : EngineTest(std::string(BRAKKA_TEST_CONTENT_DIR) + "/fighters") {
+        Tovel::TimeEffects::RegisterSlowMotionTypes();
+        SlowMotion::Reset();
+    }
+    ~SlowMotionWithoutSettings() override { SlowMotion::Reset(); }
+};
+
+TEST_F(SlowMotionWithoutSettings, AMissingSettingsAssetIsAContentError) {
+    try {
+        SlowMotion::SlowDown();
+        FAIL() << "expected a content error";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("SlowMotionConfig"), std::string::npos) << e.what();
+    }
     EXPECT_FALSE(SlowMotion::IsSlowingDown());
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
 }
