@@ -52,7 +52,8 @@ bool ComboManager::CanInterrupt() const {
 }
 
 void ComboManager::PunchInput(InputHandler::InputArea input) {
-    if (!CanHandleInput()) return;
+    // Switched off while its fighter is dead.
+    if (!IsEnabled() || !CanHandleInput()) return;
     _lastInput = input;
     ChooseComboIndex();
     if (CanInterrupt()) {
