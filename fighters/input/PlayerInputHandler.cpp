@@ -49,7 +49,7 @@ Unit* PlayerInputHandler::OwnUnit() const {
 
 LevelConfig* PlayerInputHandler::GetLevelConfig() const {
     const Unit* unit = OwnUnit();
-    return unit ? unit->GetLevelConfig() : _levelConfig;
+    return unit ? unit->GetLevelConfig() : _levelConfig.Get();
 }
 
 void PlayerInputHandler::SetLevelConfig(LevelConfig* config) {

@@ -52,7 +52,7 @@ private:
     bool _isActive = true;
     Platform::Event<> _onDeath;
     Platform::Ref<HealthSystems::BrakkaHealthSystem> _deathSource;
-    LevelConfig* _levelConfig = nullptr;
+    Platform::Ref<LevelConfig> _levelConfig;
 };
 
 } // namespace Brakka
