@@ -54,7 +54,9 @@ void LevelStageMoneyHolder::Start() {
 
 Platform::Routine LevelStageMoneyHolder::SubscribeWhenLevelIsReady() {
     Platform::Ref<BrakkaLevel> level = _brakkaLevel;
-    co_await Platform::Wait::Until([level] { return !level || level->IsInitialized; });
+    // Built outside the co_await expression, as everywhere in routines with lambdas.
+    Platform::Wait ready = Platform::Wait::Until([level] { return !level || level->IsInitialized; });
+    co_await ready;
     if (!level) co_return;
     for (const auto& stage : level->Stages) {
         if (!stage) continue;

@@ -43,6 +43,22 @@ bool EnemyAI::SelfAlive() const {
     return health && health->IsAlive();
 }
 
+// Waits are built outside the routines' bodies: a lambda made inside a co_await expression in a
+// loop does not survive the compiler's coroutine transformation on every pass.
+Wait EnemyAI::UntilRecovered() const {
+    Platform::Ref<const EnemyAI> self(this);
+    return Wait::Until([self] { return !self || !self->_restoringAfterDamage; });
+}
+
+Wait EnemyAI::UntilStageInProgress(int index) const {
+    Platform::Ref<Unit> unit = _unit;
+    return Wait::Until([unit, index] {
+        LevelConfig* config = unit ? unit->GetLevelConfig() : nullptr;
+        BrakkaLevel* level = config ? config->Level() : nullptr;
+        return !unit || (level && level->StageInProgress && level->CurrentStageIndex == index);
+    });
+}
+
 void EnemyAI::Start() {
     StartRoutine(MainRoutine());
 }
@@ -67,13 +83,7 @@ Platform::Routine EnemyAI::MainRoutine() {
     }
 
     if (_waitForStageIndex >= 0) {
-        Platform::Ref<Unit> self = _unit;
-        const int index = _waitForStageIndex;
-        co_await Wait::Until([self, index] {
-            LevelConfig* config = self ? self->GetLevelConfig() : nullptr;
-            BrakkaLevel* level = config ? config->Level() : nullptr;
-            return !self || (level && level->StageInProgress && level->CurrentStageIndex == index);
-        });
+        co_await UntilStageInProgress(_waitForStageIndex);
         LevelConfig* config = _unit ? _unit->GetLevelConfig() : nullptr;
         BrakkaLevel* level = config ? config->Level() : nullptr;
         if (auto* manager = level ? dynamic_cast<EnemyManager*>(level->EnemyManager()) : nullptr)
@@ -82,7 +92,7 @@ Platform::Routine EnemyAI::MainRoutine() {
 
     while (SelfAlive()) {
         co_await Wait::NextFrame();
-        co_await Wait::Until([this] { return !_restoringAfterDamage; });
+        co_await UntilRecovered();
         // Standing still while the player is down; looking again every frame.
         if (!PlayerAlive()) continue;
         co_await StartRoutine(MoveToPlayer());
@@ -93,7 +103,7 @@ Platform::Routine EnemyAI::MainRoutine() {
 }
 
 Platform::Routine EnemyAI::MoveToPlayer() {
-    co_await Wait::Until([this] { return !_restoringAfterDamage; });
+    co_await UntilRecovered();
     if (!_config || !_player) co_return;
     if (DistanceToPlayer() > _config->TargetDistance() && !_movingFirstTime) {
         // A pause before walking after the player again, so that an enemy knocked away or left
@@ -108,7 +118,7 @@ Platform::Routine EnemyAI::MoveToPlayer() {
 }
 
 Platform::Routine EnemyAI::MakePunch() {
-    co_await Wait::Until([this] { return !_restoringAfterDamage; });
+    co_await UntilRecovered();
     if (!_config) co_return;
     if (_firstPunch) {
         co_await Wait::Seconds(_config->FirstPunchDelay());

@@ -46,6 +46,8 @@ public:
 
 private:
     Platform::Routine MainRoutine();
+    Platform::Wait UntilRecovered() const;
+    Platform::Wait UntilStageInProgress(int index) const;
     bool PlayerAlive() const;
     bool PlayerCanBeDamaged() const;
     bool SelfAlive() const;

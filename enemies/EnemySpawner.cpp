@@ -45,16 +45,22 @@ Platform::Routine EnemySpawner::SpawnRoutine() {
         const int count = _config ? _config->SpawnCount() : 0;
         if (_infinite && _currentIndex >= count) _currentIndex = 0;
         if (_currentIndex < count) {
-            Platform::Ref<EnemySpawner> self(this);
-            co_await Platform::Wait::Until([self] {
-                if (!self) return true;
-                EnemyManager* manager = self->Manager();
-                const int cap = self->_config ? self->_config->MaxEnemies() : 0;
-                return !manager || manager->EnemiesOnStageCount() < cap;
-            });
+            co_await WaitForRoom();
             co_await Platform::Wait::Seconds(_config ? _config->SpawnDelay() : 0.0f);
         }
     }
+}
+
+// Built outside the routine: a lambda made inside a co_await expression in a loop does not survive
+// the compiler's coroutine transformation on every pass.
+Platform::Wait EnemySpawner::WaitForRoom() const {
+    Platform::Ref<const EnemySpawner> self(this);
+    return Platform::Wait::Until([self] {
+        if (!self) return true;
+        EnemyManager* manager = self->Manager();
+        const int cap = self->_config ? self->_config->MaxEnemies() : 0;
+        return !manager || manager->EnemiesOnStageCount() < cap;
+    });
 }
 
 void EnemySpawner::Spawn(const EnemySpawnConfig::Settings* setting) {

@@ -53,6 +53,8 @@ public:
 private:
     Platform::Routine SpawnRoutine();
     EnemyManager* Manager() const;
+    // Ends once fewer enemies than the cap stand on stage.
+    Platform::Wait WaitForRoom() const;
 
     Platform::Event<> _onSpawnFinished;
     Platform::RoutineHandle _spawnRoutine;
