@@ -1,9 +1,11 @@
 #include "app/GameTypes.h"
 
+#include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
 #include "easing/EasingTypes.h"
 #include "economy/EconomyTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "fighters/FighterControlTypes.h"
 #include "fighters/FighterTypes.h"
 #include "flow/FlowTypes.h"
 #include "monetisation/analytics/MonetisationTypes.h"
@@ -30,6 +32,8 @@ void RegisterGameTypes() {
     RegisterFlowTypes();
     RegisterFighterTypes();
     RegisterCombatTypes();
+    RegisterFighterControlTypes();
+    RegisterCombatMoveTypes();
     RegisterEnemyTypes();
     RegisterEconomyTypes();
 }
