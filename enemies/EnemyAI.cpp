@@ -1,11 +1,13 @@
 #include "enemies/EnemyAI.h"
 
+#include "combat/combos/ComboManager.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "enemies/EnemyConfig.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/PlayerLookup.h"
 #include "fighters/RootMotionMovement.h"
 #include "fighters/Unit.h"
+#include "fighters/UnitAim.h"
 #include "flow/BrakkaLevel.h"
 #include "flow/LevelConfig.h"
 #include "platform/core/GameObject.h"
@@ -77,6 +79,7 @@ Platform::Routine EnemyAI::MainRoutine() {
 
     _player = PlayerUnitOf(unit->GetLevelConfig());
     _movement = unit->RootMotionMovement();
+    if (auto* aim = unit->Aim()) aim->SetTarget(_player.Get());
     if (auto* health = unit->HealthSystem()) {
         health->OnDamageApplied.Subscribe(this, [this](const HealthSystems::DamageArgs& a) { OnDamaged(a); });
         _subscribed = health;
@@ -135,8 +138,10 @@ Platform::Routine EnemyAI::MakePunch() {
 void EnemyAI::Punch() {
     Unit* unit = _unit.Get();
     if (!unit || !_player) return;
-    const EnemyInputArea side = Z(*_player) - Z(*unit) >= 0 ? EnemyInputArea::Right : EnemyInputArea::Left;
-    if (auto* input = unit->GetGameObject().GetComponent<EnemyPunchInput>()) input->PunchInput(side);
+    const InputHandler::InputArea side =
+        Z(*_player) - Z(*unit) >= 0 ? InputHandler::InputArea::Right : InputHandler::InputArea::Left;
+    if (auto* combos = unit->ComboManager()) combos->PunchInput(side);
+    OnPunchSent.Raise(side);
 }
 
 void EnemyAI::OnDamaged(const HealthSystems::DamageArgs&) {

@@ -76,11 +76,11 @@ std::vector<Unit*> EnemyManager::Candidates() const {
     return units;
 }
 
-Unit* EnemyManager::GetClosestEnemy(EnemyInputArea area) const {
+Unit* EnemyManager::GetClosestEnemy(InputHandler::InputArea area) const {
     switch (area) {
-    case EnemyInputArea::Right:
+    case InputHandler::InputArea::Right:
         return GetClosestRight();
-    case EnemyInputArea::Left:
+    case InputHandler::InputArea::Left:
         return GetClosestLeft();
     default:
         return nullptr;

@@ -6,7 +6,7 @@
 namespace {
 
 using Brakka::EnemyAI;
-using Brakka::EnemyInputArea;
+using EnemyInputArea = Brakka::InputHandler::InputArea;
 using Brakka::Testing::TestPunchInput;
 
 // Grunts (first punch after 0.3 s, then every 0.5 s, 1 s of recovery, reach 0.75) in a level with
