@@ -140,7 +140,10 @@ void EnemyAI::Punch() {
     if (!unit || !_player) return;
     const InputHandler::InputArea side =
         Z(*_player) - Z(*unit) >= 0 ? InputHandler::InputArea::Right : InputHandler::InputArea::Left;
-    if (auto* combos = unit->ComboManager()) combos->PunchInput(side);
+    // Content may leave the hub's link empty; the fighter's own combo manager is the one meant.
+    Brakka::ComboManager* combos = unit->ComboManager();
+    if (!combos) combos = unit->GetGameObject().GetComponent<Brakka::ComboManager>();
+    if (combos) combos->PunchInput(side);
     OnPunchSent.Raise(side);
 }
 

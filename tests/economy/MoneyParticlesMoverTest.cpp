@@ -32,16 +32,17 @@ protected:
         system->Stop(true);
         return *system;
     }
-    // Puts arrived of the five coins at the target and the others far away.
-    static void Place(ParticleSystem& system, int arrived) {
+    // Puts arrived of the live coins at the target and the others far away.
+    static void Place(ParticleSystem& system, int arrived, int live = 5) {
         std::array<Platform::Particle, 5> parts{};
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < live; ++i) {
             parts[static_cast<std::size_t>(i)].position =
                 i < arrived ? Platform::Vector3(0, 0, 0) : Platform::Vector3(0, 9, 0);
             parts[static_cast<std::size_t>(i)].remainingLifetime = 10;
             parts[static_cast<std::size_t>(i)].startLifetime = 10;
         }
-        system.SetParticles(parts);
+        system.SetParticles(
+            std::span<const Platform::Particle>(parts.data(), static_cast<std::size_t>(live)));
     }
     void StartMoving(ParticleSystem& system) {
         mover->AddParticles(system);
@@ -99,6 +100,33 @@ TEST_F(MoneyParticlesMoverTest, TheIconPulsesOnlyWhileCoinsAreStillDue) {
     }
     EXPECT_EQ(pulsesPerFrame, (std::vector{0, 1, 0})); // 5 - 3 - 1 leaves 1 due, then none
     EXPECT_EQ(mover->ArrivedCounts(), 0);
+}
+
+TEST_F(MoneyParticlesMoverTest, CoinsThatLandOneByOneStillEndTheFlight) {
+    ParticleSystem& system = System();
+    StartMoving(system);
+    // Each frame one more coin lands and the landed ones are gone from the system.
+    std::vector<int> pulsesPerFrame;
+    for (int live : {5, 4, 3, 2}) {
+        pulses = 0;
+        Place(system, 1, live);
+        StepFrames(1);
+        pulsesPerFrame.push_back(pulses);
+    }
+    EXPECT_EQ(mover->FlyingCount(), 0);
+    EXPECT_EQ(pulsesPerFrame.front(), 1); // the first coin home
+    EXPECT_FALSE(system.GetGameObject().IsActiveSelf());
+}
+
+TEST_F(MoneyParticlesMoverTest, CoinsJoiningAFlightUnderWayStopFallingAtOnce) {
+    ParticleSystem& first = System();
+    StartMoving(first);
+    ParticleSystem& late = System();
+    late.SetGravityModifier(1);
+    Place(late, 0);
+    mover->AddParticles(late);
+    EXPECT_EQ(late.GetGravityModifier(), 0);
+    EXPECT_EQ(mover->FlyingCount(), 2);
 }
 
 TEST_F(MoneyParticlesMoverTest, CoinsFlyTowardTheTargetAndShrink) {

@@ -20,9 +20,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/PhysicsTypesRegistry.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiRegistration.h"
 #include "tests/support/EngineTest.h"
+#include "utilities/collision_delegates/CollisionDelegateTypes.h"
+#include "utilities/slow_motion/SlowMotion.h"
+#include "utilities/slow_motion/SlowMotionTypes.h"
 
 #include <string>
 #include <vector>
@@ -87,6 +91,9 @@ protected:
         Platform::RegisterAnimationTypes();
         Platform::RegisterRenderTypes();
         Platform::RegisterUiTypes();
+        Platform::RegisterPhysicsTypes();
+        Tovel::CollisionDelegates::RegisterCollisionDelegateTypes();
+        Tovel::TimeEffects::RegisterSlowMotionTypes();
         RegisterFlowTypes();
         RegisterFighterTypes();
         RegisterCombatTypes();
@@ -98,9 +105,12 @@ protected:
         registry.RegisterComponent<TestArenaPlayer>("TestArenaPlayer");
         registry.RegisterComponent<TestPunchInput>("TestPunchInput");
         GameSaver::ForgetLoadedRecord();
+        Tovel::TimeEffects::SlowMotion::Reset();
+        InputHandler::ResetState();
         hitter = CreateObject("Hitter").AddComponent<TestHit>();
     }
     ~EnemyTest() override {
+        Tovel::TimeEffects::SlowMotion::Reset();
         Platform::Resources::ClearCache();
         GameSaver::ForgetLoadedRecord();
     }
