@@ -11,6 +11,7 @@
 #include "flow/BrakkaLevel.h"
 #include "flow/LevelConfig.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 #include <cmath>
@@ -73,6 +74,11 @@ Platform::Routine EnemyAI::MainRoutine() {
     Unit* unit = _unit.Get();
     if (!unit) co_return;
     _config = dynamic_cast<EnemyConfig*>(unit->UnitConfig());
+    if (!_config) {
+        // Without its timings the enemy cannot fight; it stays a passive target.
+        Platform::Log::Error("EnemyAI on '" + GetGameObject().GetName() +
+                             "': the unit's config is not an EnemyConfig; the enemy will not fight");
+    }
     co_await unit->WaitUntilInitialized();
     unit = _unit.Get();
     if (!unit) co_return;

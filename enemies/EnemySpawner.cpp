@@ -6,11 +6,24 @@
 #include "flow/BrakkaLevel.h"
 #include "flow/LevelConfig.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace Brakka {
 
 void EnemySpawner::SetLevelConfig(LevelConfig* config) {
     _levelConfig = config;
+}
+
+void EnemySpawner::OverrideSpawnConfig(const std::shared_ptr<Platform::Asset>& newConfig) {
+    auto spawnConfig = std::dynamic_pointer_cast<EnemySpawnConfig>(newConfig);
+    if (!spawnConfig) {
+        Platform::Log::Error("Spawner '" + GetGameObject().GetName() +
+                             "': the test spawn is not an EnemySpawnConfig; the spawner keeps its own list");
+        return;
+    }
+    OverrideConfig(std::move(spawnConfig));
 }
 
 void EnemySpawner::Initialized() {
@@ -40,6 +53,11 @@ Platform::Routine EnemySpawner::SpawnRoutine() {
         // Copied: the list may be replaced while this entry waits.
         const EnemySpawnConfig::Settings entry = _config->Sequence()[static_cast<std::size_t>(_currentIndex)];
         co_await Platform::Wait::Seconds(entry.AdditionalDelay());
+        if (!entry.Unit()) {
+            Platform::Log::Error("Spawner '" + GetGameObject().GetName() + "': entry " +
+                                 std::to_string(_currentIndex) +
+                                 " of its spawn list names no enemy template; nothing is spawned for it");
+        }
         Spawn(&entry);
         ++_currentIndex;
         const int count = _config ? _config->SpawnCount() : 0;
