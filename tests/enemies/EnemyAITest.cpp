@@ -51,6 +51,18 @@ TEST_F(EnemyAITest, PunchesAfterTheFirstDelayThenAfterTheDrawnDelays) {
     EXPECT_EQ(AI(enemy).Config(), enemy.GetComponent<Brakka::Unit>()->UnitConfig());
 }
 
+TEST_F(EnemyAITest, WithoutADelayRangeLaterPunchesFollowEachOtherWithoutAPause) {
+    auto& enemy = Place(-0.5f);
+    auto* config = dynamic_cast<Brakka::EnemyConfig*>(enemy.GetComponent<Brakka::Unit>()->UnitConfig());
+    config->_punchDelayRange = {0, 0};
+    Start();
+    StepSeconds(0.8f);
+    const auto& times = Punches(enemy).times;
+    ASSERT_GE(times.size(), 3u);
+    for (std::size_t i = 1; i < times.size(); ++i)
+        ExpectDelay(times[i] - times[i - 1], 0);
+}
+
 TEST_F(EnemyAITest, PunchesGoToThePlayersSideAndToTheRightAtTheSameZ) {
     auto& left = Place(-0.5f);
     auto& right = Place(0.5f);
