@@ -1,3 +1,4 @@
+#include "combat/combos/ComboManager.h"
 #include "economy/Currency.h"
 #include "economy/DroppedMoneyBuffer.h"
 #include "economy/MoneyParticlesMover.h"
@@ -117,6 +118,23 @@ TEST_F(HeadlessPlayTest, ThePlayersTapsClearBothStagesAndEveryDroppedCoinIsCredi
     EXPECT_EQ(pool.InactiveCount(), pool.CreatedCount());
     EXPECT_LE(pool.CreatedCount(), 3);
     EXPECT_EQ(Log().Count(Platform::LogLevel::Error), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeadlessPlayTest, AnEnemyLeftAlonePunchesThePlayerThroughItsCombos) {
+    config->SetCurrentLevel(level);
+    config->SetPlayerUnit(hero->GetComponent<Brakka::PlayerInputHandler>());
+    level->Initialize(config);
+    level->StartLevel();
+    Unit* brute = manager->CreateEnemy(Platform::Resources::LoadTemplate("Brute"), {0, 0, 3});
+    manager->RegisterEnemyOnStage(*brute);
+    StepSeconds(4);
+    // It walked up to its reach, waited its first delay and hit with one of its combos.
+    EXPECT_LT(HealthOf(*hero).Health(), 100);
+    EXPECT_EQ(brute->GetComponent<Brakka::ComboManager>()->LastInput(), Area::Left);
 }
 
 } // namespace
