@@ -46,8 +46,8 @@ bool EnemyAI::SelfAlive() const {
     return health && health->IsAlive();
 }
 
-// Waits are built outside the routines' bodies: a lambda made inside a co_await expression in a
-// loop does not survive the compiler's coroutine transformation on every pass.
+// Waits are built outside the routines' bodies: a local that lives across a co_await inside a loop
+// body is not built afresh on every pass by the compiler (GCC 12).
 Wait EnemyAI::UntilRecovered() const {
     Platform::Ref<const EnemyAI> self(this);
     return Wait::Until([self] { return !self || !self->_restoringAfterDamage; });
