@@ -3,6 +3,8 @@
 #include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
 #include "easing/EasingTypes.h"
+#include "economy/EconomyTypes.h"
+#include "enemies/EnemyTypes.h"
 #include "fighters/FighterControlTypes.h"
 #include "fighters/FighterTypes.h"
 #include "flow/FlowTypes.h"
@@ -32,6 +34,8 @@ void RegisterGameTypes() {
     RegisterCombatTypes();
     RegisterFighterControlTypes();
     RegisterCombatMoveTypes();
+    RegisterEnemyTypes();
+    RegisterEconomyTypes();
 }
 
 } // namespace Brakka
