@@ -1,14 +1,16 @@
 #include "app/GameTypes.h"
 
-#include "platform/animation/AnimationSystem.h"
-#include "flow/FlowTypes.h"
 #include "combat/CombatTypes.h"
-#include "fighters/FighterTypes.h"
-#include "platform/ui/UiRegistration.h"
-#include "platform/physics/PhysicsTypesRegistry.h"
-#include "utilities/collision_delegates/CollisionDelegateTypes.h"
 #include "easing/EasingTypes.h"
+#include "fighters/FighterTypes.h"
+#include "flow/FlowTypes.h"
 #include "monetisation/analytics/MonetisationTypes.h"
+#include "persistence/PersistenceTypes.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/physics/PhysicsTypesRegistry.h"
+#include "platform/ui/UiRegistration.h"
+#include "presentation/PresentationTypes.h"
+#include "utilities/collision_delegates/CollisionDelegateTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
 namespace Brakka {
@@ -28,6 +30,8 @@ void RegisterGameTypes() {
     RegisterFlowTypes();
     RegisterFighterTypes();
     RegisterCombatTypes();
+    RegisterPersistenceTypes();
+    RegisterPresentationTypes();
 }
 
 } // namespace Brakka
