@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 
+#include "app/glue/GlueTypes.h"
+
 #include "combat/CombatTypes.h"
 #include "easing/EasingTypes.h"
 #include "fighters/FighterTypes.h"
@@ -32,6 +34,7 @@ void RegisterGameTypes() {
     RegisterCombatTypes();
     RegisterPersistenceTypes();
     RegisterPresentationTypes();
+    RegisterGlueTypes();
 }
 
 } // namespace Brakka

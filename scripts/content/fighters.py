@@ -1,0 +1,123 @@
+"""Fighter templates (the player, the enemy kinds, the boss) and their settings assets."""
+
+from . import rig
+
+FIGHTERS_LAYER_MASK = 1 << 3  # "Fighters"
+
+# Enemy kinds: EnemyConfig values and movement.
+ENEMIES = {
+    "Thug": {"health": 30, "coefficient": 0.5, "punchDelay": [0.9, 1.6], "firstPunch": 0.6, "restore": 0.9,
+             "distance": 0.95, "money": 2, "speed": 1.0},
+    "Runner": {"health": 18, "coefficient": 0.35, "punchDelay": [0.5, 1.0], "firstPunch": 0.3, "restore": 0.6,
+               "distance": 0.9, "money": 2, "speed": 1.6},
+    "Brute": {"health": 80, "coefficient": 0.9, "punchDelay": [1.4, 2.2], "firstPunch": 0.9, "restore": 0.5,
+              "distance": 1.1, "money": 4, "speed": 0.75},
+    "Boss": {"health": 220, "coefficient": 1.1, "punchDelay": [1.0, 1.8], "firstPunch": 0.8, "restore": 0.35,
+             "distance": 1.2, "money": 12, "speed": 0.85},
+}
+
+
+def player_config():
+    return {"type": "UnitConfig", "_damageCoefficient": 1,
+            "_healthConfig": {"MaxHealth": 100, "ExtraHealth": 0, "Regenerating": True, "RegenerationDelay": 3,
+                              "RegenerationTime": 4}}
+
+
+def enemy_config(kind):
+    e = ENEMIES[kind]
+    return {"type": "EnemyConfig", "_damageCoefficient": e["coefficient"],
+            "_healthConfig": {"MaxHealth": e["health"], "ExtraHealth": 0, "Regenerating": False,
+                              "RegenerationDelay": 2, "RegenerationTime": 3},
+            "_punchDelayRange": e["punchDelay"], "_firstPuchDelay": e["firstPunch"],
+            "_takeDamageRestoreTime": e["restore"], "_targetDistance": e["distance"], "_movementDelay": 1,
+            "_moneyDropCount": e["money"]}
+
+
+def config_name(kind):
+    return "PlayerConfig" if kind == "Player" else f"{kind}Config"
+
+
+def hit_box(root):
+    # The body others hit and aim at: from the feet (aim rays start at the fighter's position) to the head.
+    return [{"type": "CapsuleCollider", "_isTrigger": True, "_radius": 0.32, "_height": 1.9, "_center": [0, 0.95, 0]},
+            {"type": "UnitTrigger", "_unit": root}]
+
+
+def damage_trigger(root, victims):
+    return {"name": "DamageTrigger", "layer": "Triggers", "position": [0, 1.0, 0.55],
+            "components": [
+                {"type": "CapsuleCollider", "_isTrigger": True, "_radius": 0.65, "_height": 1.6},
+                {"type": "TriggerDelegate", "mode": "OnEnterAndExit", "layerMask": FIGHTERS_LAYER_MASK,
+                 "tagMask": {"mask": 1, "tags": [victims]},
+                 "onTriggered": [{"target": root, "component": "AnimationDamage", "method": "HealthSystemTriggered"}]},
+                {"type": "DamageTriggerResizer", "_collider": f"{root}/DamageTrigger"}]}
+
+
+def common_components(root, kind, controller, speed):
+    return [
+        {"type": "Unit", "_unitConfig": config_name(kind), "_healthSystem": root, "_motionSolver": root,
+         "_rootMotionMovement": root, "_aim": root, "_limbs": root, "_comboManager": root},
+        {"type": "Rigidbody", "_isKinematic": True, "_useGravity": False},
+        *hit_box(root),
+        {"type": "BrakkaHealthSystem",
+         "_onDeath": [{"target": root, "component": "RagdollAnimatedSwitch", "method": "ActivatePhysics"}]},
+        {"type": "MotionSolver", "_rotationSpeed": 16},
+        {"type": "Animator", "_controller": controller},
+        {"type": "AnimatorActionProcessor", "_animator": root},
+        {"type": "UnitAim", "_motionSolver": root, "_raycastMask": FIGHTERS_LAYER_MASK, "_maxDistance": 9},
+        {"type": "RootMotionMovement", "_animator": root, "_motionSolver": root, "_maxSpeed": speed,
+         "_stopDistance": 0.2},
+        {"type": "UnitLimbs"},
+        {"type": "TargetAttractor", "_animAtions": root, "_aim": root, "_motionSolver": root,
+         "_attractionRadius": 1.6},
+        {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root},
+        {"type": "DamageHandler", "_healthSystem": root, "_animator": root},
+        {"type": "RotateToDamageCauser", "_healthSystem": root, "_motionSolver": root},
+        {"type": "UnitDeathHandler", "_unit": root, "_ragdoll": root, "_destroyDelay": 4},
+        rig.ragdoll_switch(root),
+    ]
+
+
+def player_template():
+    root = "Player"
+    comps = common_components(root, "Player", "Fighter", 1.4)
+    comps += [
+        {"type": "PlayerUnit", "_animActions": root},
+        {"type": "PlayerMovementBounds"},
+        {"type": "PlayerInputHandler", "_aim": root, "_comboManager": root, "_dash": root},
+        {"type": "DashToEnemy", "_animator": root, "_aim": root, "_motionSolver": root, "_dashSpeed": 16,
+         "_dashMinDistance": 1.1, "_dashMaxDistance": 7},
+        {"type": "ComboSequenceHandler", "_sequenceSize": 4, "_randomize": False, "_playerHandler": True,
+         "_sequence": {"_combos": [0, 1, 2, 3], "_count": 4, "_currentComboIndex": -1},
+         "_unlockedCombos": [0, 1, 2, 3, 4]},
+        {"type": "ComboManager", "_animActions": root, "_comboSequenceHandler": root, "_comboCount": 5},
+        {"type": "SlowMotionApplier", "_applySlowMotion": True},
+        {"type": "BoundsCollisionEvent", "_motionSolver": root},
+    ]
+    return {"name": root, "tag": "Player", "layer": "Fighters", "components": comps,
+            "children": [damage_trigger(root, "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player")]}
+
+
+def enemy_template(kind):
+    root = kind
+    comps = common_components(root, kind, "Enemy", ENEMIES[kind]["speed"])
+    comps += [
+        {"type": "ComboManager", "_animActions": root, "_comboCount": 5},
+        {"type": "EnemyAI", "_unit": root, "_updatePlayerPositionDelay": 0.25},
+    ]
+    return {"name": root, "tag": "Enemy", "layer": "Fighters", "components": comps,
+            "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind)]}
+
+
+def templates():
+    out = {"Player": player_template()}
+    for kind in ENEMIES:
+        out[kind] = enemy_template(kind)
+    return out
+
+
+def configs():
+    out = {"PlayerConfig": player_config()}
+    for kind in ENEMIES:
+        out[config_name(kind)] = enemy_config(kind)
+    return out
