@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameTypes.h"
+#include "app/glue/UiPresenter.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
@@ -40,6 +41,8 @@ Platform::EngineOptions EngineOptionsFor(const Options& options) {
 // Adds rendering and sound: the null renderer and the silent driver headless, a window and the
 // sound device otherwise. Returns false with the reason when no window can be opened.
 bool AddPresentationSystems(Platform::Engine& engine, bool headless, std::string& error) {
+    // Before the renderer, so each frame draws the UI built for it.
+    engine.AddSystem(std::make_unique<UiPresenter>());
     if (headless) {
         engine.AddSystem(std::make_unique<Platform::RenderSystem>());
         engine.AddSystem(std::make_unique<Platform::AudioSystem>(/*silent=*/true));

@@ -12,12 +12,24 @@ namespace Brakka {
 namespace {
 void Report(FlowReport report) {
     switch (report) {
-    case FlowReport::LevelStarted: BrakkaAnalytics::LevelStarted(); break;
-    case FlowReport::LevelCompleted: BrakkaAnalytics::LevelCompleted(); break;
-    case FlowReport::LevelFailed: BrakkaAnalytics::LevelFailed(); break;
-    case FlowReport::BonusLevelStarted: BrakkaAnalytics::BonusLevelStarted(); break;
-    case FlowReport::BonusLevelCompleted: BrakkaAnalytics::BonusLevelCompleted(); break;
-    case FlowReport::BonusLevelFailed: BrakkaAnalytics::BonusLevelFailed(); break;
+    case FlowReport::LevelStarted:
+        BrakkaAnalytics::LevelStarted();
+        break;
+    case FlowReport::LevelCompleted:
+        BrakkaAnalytics::LevelCompleted();
+        break;
+    case FlowReport::LevelFailed:
+        BrakkaAnalytics::LevelFailed();
+        break;
+    case FlowReport::BonusLevelStarted:
+        BrakkaAnalytics::BonusLevelStarted();
+        break;
+    case FlowReport::BonusLevelCompleted:
+        BrakkaAnalytics::BonusLevelCompleted();
+        break;
+    case FlowReport::BonusLevelFailed:
+        BrakkaAnalytics::BonusLevelFailed();
+        break;
     }
 }
 } // namespace

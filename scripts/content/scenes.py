@@ -37,7 +37,7 @@ def gate(target):
 
 
 def panel(name, title, title_color, btn):
-    return {"name": name, "components": [gate(f"Screens/FinishScreen/{name}/Panel")], "children": [
+    return {"name": name, "components": [full_rect(), gate(f"Screens/FinishScreen/{name}/Panel")], "children": [
         {"name": "Panel", "active": False, "components": [full_rect()], "children": [
             {"name": "Dim", "components": [full_rect(), {"type": "UiImage", "_color": "#000000a0"}]},
             text("Title", title, 120, (0, 380), color=title_color),
@@ -46,13 +46,14 @@ def panel(name, title, title_color, btn):
 
 def screens():
     return {"name": "Screens", "components": [
+        full_rect(),
         {"type": "Canvas", "_scaleMode": "ScaleWithScreenSize", "_referenceResolution": [1080, 1920],
          "_matchWidthOrHeight": 0.5}],
         "children": [
             # Behind everything: every press that no button takes is a left or right tap.
             {"name": "Touch", "components": [full_rect(), {"type": "UiImage", "_color": "#00000000"},
                                              {"type": "InputHandler"}]},
-            {"name": "StartScreen", "active": False, "children": [
+            {"name": "StartScreen", "active": False, "components": [full_rect()], "children": [
                 {"name": "TapToStart", "components": [full_rect(), {"type": "UiImage", "_color": "#00000000"},
                                                       {"type": "Button",
                                                        "_onClick": [dict(GC, method="TapToStartClicked")]}]},
@@ -63,7 +64,7 @@ def screens():
                 text("Hint", "Tap left or right to punch that way", 44, (0, 250), anchor=(0.5, 0),
                      color="#ffffffcc"),
             ]},
-            {"name": "GameScreen", "components": [gate("Screens/GameScreen/Hud")], "children": [
+            {"name": "GameScreen", "components": [full_rect(), gate("Screens/GameScreen/Hud")], "children": [
                 {"name": "Hud", "active": False, "components": [full_rect()], "children": [
                     {"name": "MoneyBack", "components": [rect((1, 1), None, (330, 110), (-200, -110)),
                                                          {"type": "UiImage", "_color": "#00000080"}]},
@@ -73,6 +74,7 @@ def screens():
                          extra=[{"type": "LevelIndex", "_levelLabel": "Screens/GameScreen/Hud/LevelLabel"}]),
                 ]}]},
             {"name": "FinishScreen", "components": [
+                full_rect(),
                 {"type": "Activatable",
                  "onActivationChanged": [{"target": "Screens/FinishScreen", "component": "PlayerWinConditional",
                                           "method": "SetActive"}]},
