@@ -77,6 +77,8 @@ def main():
         write(out, f"assets/actions/{name}.json", action)
     for name, material in {**rig.materials(), **scenes.level_materials()}.items():
         write(out, f"assets/materials/{name}.json", material)
+    write(out, "assets/materials/Coin.json", {"type": "Material", "_color": "#ffd54aff", "_shader": "Particle",
+                                               "_blendMode": "Alpha"})
     for name, config in fighters.configs().items():
         write(out, f"assets/fighters/{name}.json", config)
     for name, template in fighters.templates().items():

@@ -56,7 +56,7 @@ def damage_trigger(root, victims):
 def common_components(root, kind, controller, speed):
     return [
         {"type": "Unit", "_unitConfig": config_name(kind), "_healthSystem": root, "_motionSolver": root,
-         "_rootMotionMovement": root, "_aim": root, "_limbs": root, "_comboManager": root},
+         "_rootMotionMovement": root, "_aim": root, "_limbs": root},
         {"type": "Rigidbody", "_isKinematic": True, "_useGravity": False},
         *hit_box(root),
         {"type": "BrakkaHealthSystem",
@@ -64,13 +64,14 @@ def common_components(root, kind, controller, speed):
         {"type": "MotionSolver", "_rotationSpeed": 16},
         {"type": "Animator", "_controller": controller},
         {"type": "AnimatorActionProcessor", "_animator": root},
-        {"type": "UnitAim", "_motionSolver": root, "_raycastMask": FIGHTERS_LAYER_MASK, "_maxDistance": 9},
+        {"type": "UnitAim", "_motionSolver": root, "_animator": root, "_raycastMask": FIGHTERS_LAYER_MASK,
+         "_maxDistance": 9},
         {"type": "RootMotionMovement", "_animator": root, "_motionSolver": root, "_maxSpeed": speed,
          "_stopDistance": 0.2},
         {"type": "UnitLimbs"},
         {"type": "TargetAttractor", "_animAtions": root, "_aim": root, "_motionSolver": root,
          "_attractionRadius": 1.6},
-        {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root},
+        {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root, "_damageTrigger": f"{root}/DamageTrigger"},
         {"type": "DamageHandler", "_healthSystem": root, "_animator": root},
         {"type": "RotateToDamageCauser", "_healthSystem": root, "_motionSolver": root},
         {"type": "UnitDeathHandler", "_unit": root, "_ragdoll": root, "_destroyDelay": 4},
@@ -87,10 +88,8 @@ def player_template():
         {"type": "PlayerInputHandler", "_aim": root, "_comboManager": root, "_dash": root},
         {"type": "DashToEnemy", "_animator": root, "_aim": root, "_motionSolver": root, "_dashSpeed": 16,
          "_dashMinDistance": 1.1, "_dashMaxDistance": 7},
-        {"type": "ComboSequenceHandler", "_sequenceSize": 4, "_randomize": False, "_playerHandler": True,
-         "_sequence": {"_combos": [0, 1, 2, 3], "_count": 4, "_currentComboIndex": -1},
-         "_unlockedCombos": [0, 1, 2, 3, 4]},
-        {"type": "ComboManager", "_animActions": root, "_comboSequenceHandler": root, "_comboCount": 5},
+        {"type": "ComboSequenceHandler", "_sequenceSize": 4, "_randomize": False, "_playerHandler": True},
+        {"type": "ComboManager", "_animActions": root, "_comboSequenceHandler": root},
         {"type": "SlowMotionApplier", "_applySlowMotion": True},
         {"type": "BoundsCollisionEvent", "_motionSolver": root},
     ]
@@ -102,15 +101,29 @@ def enemy_template(kind):
     root = kind
     comps = common_components(root, kind, "Enemy", ENEMIES[kind]["speed"])
     comps += [
-        {"type": "ComboManager", "_animActions": root, "_comboCount": 5},
+        {"type": "ComboManager", "_animActions": root},
         {"type": "EnemyAI", "_unit": root, "_updatePlayerPositionDelay": 0.25},
+        {"type": "MoneyDropper", "_unit": root, "_dropType": "Money"},
+        {"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": kind != "Boss"},
     ]
     return {"name": root, "tag": "Enemy", "layer": "Fighters", "components": comps,
             "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind)]}
 
 
+def money_template():
+    """One dropped amount of money: a burst of spinning coins that settle on the floor."""
+    coins = {"name": "Coins", "components": [{
+        "type": "ParticleSystem", "_duration": 1, "_looping": False, "_playOnAwake": True, "_startLifetime": 1.6,
+        "_startSpeed": 3.5, "_startSize": 0.16, "_startColor": "#ffd54aff", "_gravityModifier": 1.2,
+        "_maxParticles": 40, "_rateOverTime": 0, "_bursts": [{"time": 0, "count": 12}], "_shape": "Cone",
+        "_shapeAngle": 35, "_shapeRadius": 0.1, "_material": "Coin"}],
+        "rotation": [-90, 0, 0]}
+    return {"name": "Money", "components": [{"type": "MoneyObject", "_particles": ["Money/Coins"]}],
+            "children": [coins]}
+
+
 def templates():
-    out = {"Player": player_template()}
+    out = {"Player": player_template(), "Money": money_template()}
     for kind in ENEMIES:
         out[kind] = enemy_template(kind)
     return out

@@ -69,7 +69,7 @@ def screens():
                     {"name": "MoneyBack", "components": [rect((1, 1), None, (330, 110), (-200, -110)),
                                                          {"type": "UiImage", "_color": "#00000080"}]},
                     text("MoneyCounter", "0", 72, (-200, -110), anchor=(1, 1), box=(330, 110),
-                         color="#ffd54aff", extra=[{"type": "CurrencyText"}]),
+                         color="#ffd54aff", extra=[{"type": "CurrencyDrawer", "_currencyLabel": "Screens/GameScreen/Hud/MoneyCounter"}]),
                     text("LevelLabel", "Level 1", 56, (0, -110), anchor=(0.5, 1), box=(500, 100),
                          extra=[{"type": "LevelIndex", "_levelLabel": "Screens/GameScreen/Hud/LevelLabel"}]),
                 ]}]},
@@ -106,6 +106,7 @@ def controller():
          "_levelManager": "Controller", "_fade": "Screens/Fade", "_finishScreenDelay": 1.2,
          "_gameScreen": "Screens/GameScreen"},
         {"type": "LevelAttemptsCounter", "_levelManager": "Controller"},
+        {"type": "DroppedMoneyBuffer", "_moneyTemplate": "Money"},
     ]}
 
 
@@ -227,6 +228,7 @@ def level_scene(name, stages, theme, fog, scenario_boss=False):
         {"type": "BrakkaLevel", "_playerSpawn": f"{root}/Spawn", "_enemyManager": f"{root}/Enemies",
          "_trashBin": f"{root}/Trash"},
         {"type": "EnemyCounter", "_spawnersParent": f"{root}/Spawners", "_enemiesParent": f"{root}/Enemies"},
+        {"type": "LevelStageMoneyHolder", "_brakkaLevel": root},
         {"type": "LevelLightingSettings", "_useFog": True, "_fogColor": fog, "_fogMode": "Linear",
          "_fogStart": 18, "_fogEnd": 60}],
         "children": children}]}
