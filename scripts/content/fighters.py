@@ -53,6 +53,22 @@ def damage_trigger(root, victims):
                 {"type": "DamageTriggerResizer", "_collider": f"{root}/DamageTrigger"}]}
 
 
+def sound(name, clip, volume=1.0, pitch=1.0):
+    return {"name": name, "components": [{"type": "AudioSource", "_clip": clip, "_volume": volume, "_pitch": pitch}]}
+
+
+def sounds(kind):
+    # Heavier fighters sound lower.
+    pitch = {"Player": 1.0, "Thug": 0.95, "Runner": 1.15, "Brute": 0.8, "Boss": 0.7}[kind]
+    hit = "Hit1" if kind == "Player" else ("HeavyHit" if kind in ("Brute", "Boss") else "Hit2")
+    return {"name": "Sounds", "children": [sound("Hit", hit, 0.9, pitch), sound("Whoosh", "Whoosh1", 0.5, pitch),
+                                           sound("Fall", "RagdollImpact", 0.9, pitch)]}
+
+
+def play(root, name):
+    return {"target": f"{root}/Sounds/{name}", "component": "AudioSource", "method": "Play"}
+
+
 def common_components(root, kind, controller, speed):
     return [
         {"type": "Unit", "_unitConfig": config_name(kind), "_healthSystem": root, "_motionSolver": root,
@@ -60,7 +76,8 @@ def common_components(root, kind, controller, speed):
         {"type": "Rigidbody", "_isKinematic": True, "_useGravity": False},
         *hit_box(root),
         {"type": "BrakkaHealthSystem",
-         "_onDeath": [{"target": root, "component": "RagdollAnimatedSwitch", "method": "ActivatePhysics"}]},
+         "_onDeath": [{"target": root, "component": "RagdollAnimatedSwitch", "method": "ActivatePhysics"},
+                      play(root, "Fall")]},
         {"type": "MotionSolver", "_rotationSpeed": 16},
         {"type": "Animator", "_controller": controller},
         {"type": "AnimatorActionProcessor", "_animator": root},
@@ -71,7 +88,8 @@ def common_components(root, kind, controller, speed):
         {"type": "UnitLimbs"},
         {"type": "TargetAttractor", "_animAtions": root, "_aim": root, "_motionSolver": root,
          "_attractionRadius": 1.6},
-        {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root, "_damageTrigger": f"{root}/DamageTrigger"},
+        {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root, "_damageTrigger": f"{root}/DamageTrigger",
+         "_onPunchStart": [play(root, "Whoosh")], "_onDamageApplied": [play(root, "Hit")]},
         {"type": "DamageHandler", "_healthSystem": root, "_animator": root},
         {"type": "RotateToDamageCauser", "_healthSystem": root, "_motionSolver": root},
         {"type": "UnitDeathHandler", "_unit": root, "_ragdoll": root, "_destroyDelay": 4},
@@ -94,7 +112,8 @@ def player_template():
         {"type": "BoundsCollisionEvent", "_motionSolver": root},
     ]
     return {"name": root, "tag": "Player", "layer": "Fighters", "components": comps,
-            "children": [damage_trigger(root, "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player")]}
+            "children": [damage_trigger(root, "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player"),
+                         sounds("Player")]}
 
 
 def enemy_template(kind):
@@ -107,7 +126,7 @@ def enemy_template(kind):
         {"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": kind != "Boss"},
     ]
     return {"name": root, "tag": "Enemy", "layer": "Fighters", "components": comps,
-            "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind)]}
+            "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind), sounds(kind)]}
 
 
 def money_template():

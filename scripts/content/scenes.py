@@ -27,8 +27,16 @@ def text(name, value, size, pos, anchor=(0.5, 0.5), box=(1000, 160), color="#fff
 def button(name, label, pos, method, color="#f5d132ff"):
     return {"name": name, "components": [
         rect((0.5, 0.5), None, (560, 170), pos), {"type": "UiImage", "_color": color},
-        {"type": "Button", "_onClick": [dict(GC, method=method)]}],
+        {"type": "Button", "_onClick": [dict(GC, method=method), play("Sounds/Button")]}],
         "children": [text("Label", label, 72, (0, 0), box=(560, 170), color="#1b1b1bff")]}
+
+
+def sfx(name, clip, volume=1.0):
+    return {"name": name, "components": [{"type": "AudioSource", "_clip": clip, "_volume": volume}]}
+
+
+def play(path):
+    return {"target": path, "component": "AudioSource", "method": "Play"}
 
 
 def gate(target):
@@ -56,7 +64,8 @@ def screens():
             {"name": "StartScreen", "active": False, "components": [full_rect()], "children": [
                 {"name": "TapToStart", "components": [full_rect(), {"type": "UiImage", "_color": "#00000000"},
                                                       {"type": "Button",
-                                                       "_onClick": [dict(GC, method="TapToStartClicked")]}]},
+                                                       "_onClick": [dict(GC, method="TapToStartClicked"),
+                                                                    play("Sounds/Button")]}]},
                 text("LevelLabel", "Level 1", 110, (0, -300), anchor=(0.5, 1),
                      extra=[{"type": "LevelIndex", "_levelLabel": "Screens/StartScreen/LevelLabel"}]),
                 text("Prompt", "Tap to start", 80, (0, 380), anchor=(0.5, 0), color="#ffffffff",
@@ -107,6 +116,8 @@ def controller():
          "_gameScreen": "Screens/GameScreen"},
         {"type": "LevelAttemptsCounter", "_levelManager": "Controller"},
         {"type": "DroppedMoneyBuffer", "_moneyTemplate": "Money"},
+        {"type": "OnLevelWinEvent", "_levelManager": "Controller", "OnLevelFinished": [play("Sounds/Win")]},
+        {"type": "OnLevelFailEvent", "_levelManager": "Controller", "OnlevelFailed": [play("Sounds/Lose")]},
     ]}
 
 
@@ -132,6 +143,7 @@ def game_scene():
         {"name": "Sun", "rotation": [50, 235, 0], "components": [
             {"type": "Light", "_color": "#fff4e0ff", "_intensity": 1.1}]},
         screens(),
+        {"name": "Sounds", "children": [sfx("Button", "Button", 0.7), sfx("Win", "Win"), sfx("Lose", "Lose")]},
     ]}
 
 
@@ -206,20 +218,25 @@ def level_scene(name, stages, theme, fog, scenario_boss=False):
     root = "Level"
     length = STAGE_SPACING * (len(stages) - 1)
     children = [{"name": "Spawn", "position": [0, 0, 0]},
-                {"name": "Enemies", "components": [{"type": "EnemyManager", "_enemyCounter": root}], "children": []},
+                {"name": "Enemies", "components": [{"type": "EnemyManager", "_enemyCounter": root,
+                                                     "OnEnemyDead": [play(f"{root}/Sounds/Coin")]}],
+                 "children": []},
+                {"name": "Sounds", "children": [sfx("Coin", "Coin", 0.8)]},
                 {"name": "Trash", "tag": "TrashBin"},
                 {"name": "Spawners", "children": []}]
+    enemies = next(c for c in children if c["name"] == "Enemies")
+    spawners = next(c for c in children if c["name"] == "Spawners")
     for i, config in enumerate(stages):
         z = i * STAGE_SPACING
         if config is None:
             boss = {"template": "Boss", "name": "ScenarioBoss", "position": [0, 0, 2.0], "rotation": [0, 180, 0],
                     "components": [{"type": "EnemyAI", "_waitForStageIndex": i},
                                    {"type": "ComboManager", "_comboOverride": 5}]}
-            children[1]["children"].append(boss)
+            enemies["children"].append(boss)
             children.append(stage(root, i, z, None, scenario="Level/Enemies/ScenarioBoss"))
         else:
             spawner = f"Spawner{i + 1}"
-            children[3]["children"].append({"name": spawner, "position": [0, 0, z],
+            spawners["children"].append({"name": spawner, "position": [0, 0, z],
                                             "components": [{"type": "EnemySpawner", "_config": config,
                                                             "_spawnScreenOffset": 1.5}]})
             children.append(stage(root, i, z, spawner))
