@@ -15,6 +15,7 @@ void RegisterCombatTypes() {
     auto& registry = Platform::TypeRegistry::Global();
     registry.RegisterComponent<HealthSystems::BrakkaHealthSystem>("BrakkaHealthSystem");
 
+    registry.RegisterAsset<BaseAction>("BaseAction");
     registry.RegisterAsset<IdleAction>("IdleAction");
     registry.RegisterAsset<PunchAction>("PunchAction");
     registry.RegisterAsset<SuperPunchAction>("SuperPunchAction");

@@ -5,6 +5,7 @@
 #include "fighters/PlayerUnit.h"
 #include "fighters/RootMotionMovement.h"
 #include "fighters/Unit.h"
+#include "fighters/UnitAim.h"
 #include "fighters/UnitConfig.h"
 #include "fighters/UnitLimbs.h"
 #include "fighters/UnitTrigger.h"
@@ -30,6 +31,7 @@ void RegisterFighterTypes() {
     registry.RegisterComponent<PlayerUnit>("PlayerUnit");
     registry.RegisterComponent<MotionSolver>("MotionSolver");
     registry.RegisterComponent<RootMotionMovement>("RootMotionMovement");
+    registry.RegisterComponent<UnitAim>("UnitAim");
 
     registry.RegisterComponent<BaseBounds>("BaseBounds");
     registry.RegisterComponent<PlayerStageBounds>("PlayerStageBounds");

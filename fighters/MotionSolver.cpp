@@ -4,17 +4,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Brakka {
-
-namespace {
-float GravityY() {
-    return -9.81f;
-}
-} // namespace
 
 void MotionSolver::Describe(Platform::Fields<MotionSolver>& f) {
     f.Add("_rotationSpeed", &MotionSolver::_rotationSpeed)
@@ -56,7 +51,7 @@ void MotionSolver::ApplyRootMotion(const Platform::Vector3& rootDelta) {
     if (_useGravity) {
         // The displacement uses the speed from before this frame's increase.
         _totalMovement.y -= _downVelocity * dt;
-        _downVelocity += -GravityY() * dt;
+        _downVelocity += -Platform::Physics::Gravity().y * dt;
     } else {
         _downVelocity = 0;
     }

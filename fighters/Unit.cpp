@@ -3,7 +3,9 @@
 #include "combat/health/BrakkaHealthSystem.h"
 #include "fighters/MotionSolver.h"
 #include "fighters/RootMotionMovement.h"
+#include "fighters/UnitAim.h"
 #include "fighters/UnitLimbs.h"
+#include "flow/LevelConfig.h"
 
 namespace Brakka {
 
@@ -12,9 +14,14 @@ void Unit::Describe(Platform::Fields<Unit>& f) {
         .Add("_healthSystem", &Unit::_healthSystem)
         .Add("_motionSolver", &Unit::_motionSolver)
         .Add("_rootMotionMovement", &Unit::_rootMotionMovement)
+        .Add("_aim", &Unit::_aim)
         .Add("_limbs", &Unit::_limbs);
     f.Method("Initialized", &Unit::Initialized)
         .Method("InitializeHealthSystem", &Unit::InitializeHealthSystem);
+}
+
+void Unit::SetLevelConfig(Brakka::LevelConfig* config) {
+    _levelConfig = config;
 }
 
 void Unit::Start() {

@@ -18,7 +18,8 @@ void AnimatorActionProcessor::OnEnable() {
     for (AnimatorState* state : animator->GetBehaviours<AnimatorState>()) {
         state->OnActionEnter.Subscribe(this, [this](BaseAction* action) { ActionEnter(action); });
         state->OnActionExit.Subscribe(this, [this](BaseAction* action) { ActionExit(action); });
-        state->OnActionUpdate.Subscribe(this, [this](BaseAction* action, float time) { ActionUpdate(action, time); });
+        state->OnActionUpdate.Subscribe(
+            this, [this](BaseAction* action, float time) { ActionUpdate(action, time); });
         _states.emplace_back(state);
     }
 }

@@ -19,9 +19,12 @@ public:
 
     BaseAction* Action() const { return _action.get(); }
 
-    void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& state, int layer) override;
-    void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo& state, int layer) override;
+    void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                      int layer) override;
+    void OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                       int layer) override;
+    void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                     int layer) override;
 
     static void Describe(Platform::Fields<AnimatorState>& f) { f.Add("_action", &AnimatorState::_action); }
 

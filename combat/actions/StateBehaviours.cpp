@@ -12,8 +12,8 @@ void DashAction::OnStateEnter(Platform::Animator& animator, const Platform::Anim
 
 void DashAction::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int layer) {
     const Platform::AnimatorTransitionInfo transition = animator.GetAnimatorTransitionInfo(layer);
-    const float weight =
-        transition.nameHash == _toDashTransitionHash ? transition.normalizedTime : 1 - transition.normalizedTime;
+    const float weight = transition.nameHash == _toDashTransitionHash ? transition.normalizedTime
+                                                                      : 1 - transition.normalizedTime;
     animator.SetLayerWeight(layer, weight);
 }
 
@@ -22,7 +22,8 @@ void DashAction::OnStateExit(Platform::Animator& animator, const Platform::Anima
     animator.SetLayerWeight(layer, 0);
 }
 
-void EnemyRequired::OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int layer) {
+void EnemyRequired::OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
+                                 int layer) {
     if (!animator.GetBool(HasTargetEnemy)) animator.CrossFade(_nextStateName, _transitionTime, layer);
 }
 

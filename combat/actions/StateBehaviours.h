@@ -14,8 +14,12 @@ public:
     Platform::WiredEvent<> OnActionEnter;
     Platform::WiredEvent<> OnActionExit;
 
-    void OnStateEnter(Platform::Animator&, const Platform::AnimatorStateInfo&, int) override { OnActionEnter.Invoke(); }
-    void OnStateExit(Platform::Animator&, const Platform::AnimatorStateInfo&, int) override { OnActionExit.Invoke(); }
+    void OnStateEnter(Platform::Animator&, const Platform::AnimatorStateInfo&, int) override {
+        OnActionEnter.Invoke();
+    }
+    void OnStateExit(Platform::Animator&, const Platform::AnimatorStateInfo&, int) override {
+        OnActionExit.Invoke();
+    }
 };
 
 // On a state of the dash layer: stills the punch animations while the dash plays, and fades the
@@ -24,9 +28,12 @@ class DashAction : public Platform::StateMachineBehaviour {
 public:
     static constexpr const char* PunchSpeedMultiplier = "PunchSpeedMultiplier";
 
-    void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& state, int layer) override;
-    void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo& state, int layer) override;
+    void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                      int layer) override;
+    void OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                       int layer) override;
+    void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                     int layer) override;
 
     int _toDashTransitionHash = 0;
 };
@@ -36,7 +43,8 @@ class EnemyRequired : public Platform::StateMachineBehaviour {
 public:
     static constexpr const char* HasTargetEnemy = "HasTargetEnemy";
 
-    void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state, int layer) override;
+    void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                      int layer) override;
 
     static void Describe(Platform::Fields<EnemyRequired>& f) {
         f.Add("_nextStateName", &EnemyRequired::_nextStateName)

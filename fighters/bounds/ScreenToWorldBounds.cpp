@@ -1,6 +1,6 @@
 #include "fighters/bounds/ScreenToWorldBounds.h"
 
-#include "fighters/seams/MainCameraView.h"
+#include "platform/render/Camera.h"
 
 namespace Brakka {
 
@@ -46,10 +46,11 @@ void ScreenToWorldBounds::SetLeftBound(Platform::GameObject* corner) {
 }
 
 Platform::Vector3 ScreenToWorldBounds::GetWorldPosition(const Platform::Vector2& screenPosition) {
-    const auto view = MainCameraView::Current();
-    if (!view) return {0, screenPosition.y, screenPosition.x};
+    const Platform::Camera* camera = Platform::Camera::Main();
+    if (!camera) return {0, screenPosition.y, screenPosition.x};
     // With the camera on the +x side looking at the plane x = 0, its x is the plane's depth.
-    return view->ScreenToWorldPoint({screenPosition.x, screenPosition.y, view->Position().x});
+    const float depth = camera->GetTransform().GetPosition().x;
+    return camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, depth});
 }
 
 void ScreenToWorldBounds::Awake() {
@@ -70,10 +71,11 @@ void ScreenToWorldBounds::Awake() {
 }
 
 void ScreenToWorldBounds::SizeToCamera() {
-    const auto view = MainCameraView::Current();
-    if (!view) return; // no camera: the corners stay where the scene put them
-    GetTransform().SetPosition(view->Position());
-    const Platform::Vector2 size = view->PixelSize();
+    const Platform::Camera* camera = Platform::Camera::Main();
+    if (!camera) return; // no camera: the corners stay where the scene put them
+    GetTransform().SetPosition(camera->GetTransform().GetPosition());
+    const Platform::Vector2 size{static_cast<float>(camera->PixelWidth()),
+                                 static_cast<float>(camera->PixelHeight())};
     if (auto* corner = _cornerBottomLeft.Get()) corner->GetTransform().SetPosition(GetWorldPosition({0, 0}));
     if (auto* corner = _cornerUpperRight.Get()) corner->GetTransform().SetPosition(GetWorldPosition(size));
 }

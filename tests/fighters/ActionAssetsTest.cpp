@@ -61,6 +61,10 @@ TEST_F(ActionAssetsTest, ANewPunchHasTheDefaultNumbers) {
     EXPECT_TRUE(Resources::Load<PunchAction>("Finisher"));
     EXPECT_TRUE(Resources::Load<BaseAction>("Idle"));
     EXPECT_FALSE(Resources::Load<PunchAction>("Idle"));
+    auto neutral = Resources::Load<BaseAction>("Neutral");
+    ASSERT_TRUE(neutral);
+    EXPECT_TRUE(neutral->CanBeInterruptedNow(0));
+    EXPECT_TRUE(neutral->IsInputValid(1));
 }
 
 TEST_F(ActionAssetsTest, TheInterruptWindowExcludesBothEndsAndTapsEndAtItsEnd) {

@@ -49,7 +49,10 @@ TEST_F(ActionProcessorTest, TheStateFadedInIsCurrentFromItsEntry) {
     EXPECT_EQ(actions->LastAction(), idle);
 
     // From now on only the jab moves the time; the idle's updates no longer count.
+    std::vector<std::string> updated;
+    actions->OnActionUpdate.Subscribe(this, [&](BaseAction* a, float) { updated.push_back(Name(a)); });
     StepFrames(2);
+    EXPECT_EQ(updated, (std::vector<std::string>{"Jab", "Jab"}));
     const float jabTime = animator->GetNextAnimatorStateInfo(0).normalizedTime;
     ASSERT_NE(jabTime, animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
     EXPECT_FLOAT_EQ(actions->CurrentNormalizedTime(), jabTime);

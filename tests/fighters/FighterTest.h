@@ -5,6 +5,7 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Resources.h"
+#include "platform/physics/PhysicsTypesRegistry.h"
 #include "tests/support/EngineTest.h"
 
 #include <string>
@@ -16,6 +17,7 @@ class FighterTest : public EngineTest {
 protected:
     FighterTest() : EngineTest(std::string(BRAKKA_TEST_CONTENT_DIR) + "/fighters") {
         Platform::RegisterAnimationTypes();
+        Platform::RegisterPhysicsTypes();
         Brakka::RegisterFighterTypes();
         Brakka::RegisterCombatTypes();
     }

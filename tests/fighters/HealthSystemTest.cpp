@@ -193,6 +193,17 @@ TEST_F(HealthSystemTest, WithoutRegeneratingNoRoutineStarts) {
     EXPECT_EQ(health->Health(), 90);
 }
 
+TEST_F(HealthSystemTest, ARegenerationWithoutDurationHealsInOneStep) {
+    Init(100, true, 0.5f, 0);
+    Hit(70);
+    StepSeconds(0.45f);
+    EXPECT_EQ(health->Health(), 30);
+    StepSeconds(0.1f);
+    EXPECT_EQ(health->Health(), 100);
+    EXPECT_EQ(reports->heals, 1);
+    EXPECT_FALSE(health->IsRegenerating());
+}
+
 TEST_F(HealthSystemTest, ARunningRegenerationEndsWithDeathAndWithInitialize) {
     Init(100, true, 0.1f, 10.0f);
     Hit(50);

@@ -2,6 +2,8 @@
 #include "combat/health/BrakkaHealthSystem.h"
 #include "fighters/MotionSolver.h"
 #include "fighters/UnitLimbs.h"
+#include "flow/LevelConfig.h"
+#include "platform/core/World.h"
 #include "tests/fighters/FighterTest.h"
 
 namespace {
@@ -69,6 +71,19 @@ TEST_F(UnitTest, WaitingForInitialisationEndsOnceTheFlagIsSet) {
     second->StartRoutine(second->WaitFor(unit));
     StepFrames(1);
     EXPECT_TRUE(second->done);
+}
+
+TEST_F(UnitTest, TheLevelLinkIsSetThroughTheLevelInterfaceAndDiesWithTheLevel) {
+    auto& dummy = Spawn("Dummy");
+    Brakka::ILevelDependent* dependent = dummy.GetComponent<Unit>();
+    auto& level = CreateObject("Level");
+    auto* config = level.AddComponent<Brakka::LevelConfig>();
+    dependent->SetLevelConfig(config);
+    dependent->Initialized();
+    EXPECT_EQ(dummy.GetComponent<Unit>()->GetLevelConfig(), config);
+    EXPECT_TRUE(dummy.GetComponent<Unit>()->IsInitialized());
+    GetWorld().DestroyImmediate(level);
+    EXPECT_EQ(dependent->GetLevelConfig(), nullptr);
 }
 
 TEST_F(UnitTest, LimbsAreFoundAndPinnedToTheirBones) {
