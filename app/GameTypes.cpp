@@ -2,8 +2,10 @@
 
 #include "app/glue/GlueTypes.h"
 
+#include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
 #include "easing/EasingTypes.h"
+#include "fighters/FighterControlTypes.h"
 #include "fighters/FighterTypes.h"
 #include "flow/FlowTypes.h"
 #include "monetisation/analytics/MonetisationTypes.h"
@@ -32,6 +34,8 @@ void RegisterGameTypes() {
     RegisterFlowTypes();
     RegisterFighterTypes();
     RegisterCombatTypes();
+    RegisterFighterControlTypes();
+    RegisterCombatMoveTypes();
     RegisterPersistenceTypes();
     RegisterPresentationTypes();
     RegisterGlueTypes();

@@ -2,6 +2,7 @@
 
 #include "platform/core/StartupHooks.h"
 #include "platform/core/TypeRegistry.h"
+#include "utilities/slow_motion/ApplySlowMotion.h"
 #include "utilities/slow_motion/SlowMotion.h"
 #include "utilities/slow_motion/SlowMotionHotKey.h"
 
@@ -13,6 +14,7 @@ void RegisterSlowMotionTypes() {
     registry.RegisterComponent<SlowMotionApplier>("SlowMotionApplier");
     registry.RegisterComponent<SlowMotionDisabler>("SlowMotionDisabler");
     registry.RegisterComponent<SlowMotionHotKey>("SlowMotionHotKey");
+    registry.RegisterObject<ApplySlowMotion>("ApplySlowMotion");
     static bool hooked = false;
     if (!hooked) {
         hooked = true;

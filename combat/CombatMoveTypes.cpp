@@ -1,0 +1,35 @@
+#include "combat/CombatMoveTypes.h"
+
+#include "combat/combos/ComboDataList.h"
+#include "combat/combos/ComboManager.h"
+#include "combat/combos/ComboSequenceHandler.h"
+#include "combat/combos/ComboSequencePlayer.h"
+#include "combat/combos/PlayerComboOverrider.h"
+#include "combat/damage/AnimationDamage.h"
+#include "combat/damage/DamageHandler.h"
+#include "combat/flytowall/FlyToWallLoop.h"
+#include "combat/stages/FirstLevelScenarioStage.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Brakka {
+
+void RegisterCombatMoveTypes() {
+    auto& registry = Platform::TypeRegistry::Global();
+    registry.RegisterComponent<AnimationDamage>("AnimationDamage");
+    registry.RegisterComponent<DamageHandler>("DamageHandler");
+    registry.RegisterComponent<DamageTriggerResizer>("DamageTriggerResizer");
+
+    registry.RegisterAsset<ComboDataList>("ComboDataList");
+    registry.RegisterComponent<ComboManager>("ComboManager");
+    registry.RegisterComponent<ComboSequenceHandler>("ComboSequenceHandler");
+    registry.RegisterComponent<ComboSequencePlayer>("ComboSequencePlayer");
+    registry.RegisterComponent<PlayerComboOverrider>("PlayerComboOverrider");
+
+    registry.RegisterObject<FlyToWallLoop>("FlyToWallLoop");
+    registry.RegisterComponent<FlyToWallValuesOverrider>("FlyToWallValuesOverrider");
+
+    registry.RegisterComponent<FirstLevelScenarioStage>("FirstLevelScenarioStage");
+    registry.RegisterComponent<OverridePlayerFlyToWallSpeedOnStage>("OverridePlayerFlyToWallSpeedOnStage");
+}
+
+} // namespace Brakka

@@ -1,0 +1,138 @@
+#include "combat/damage/AnimationDamage.h"
+
+#include "combat/actions/AnimatorActionProcessor.h"
+#include "combat/actions/PunchAction.h"
+#include "combat/health/BrakkaHealthSystem.h"
+#include "fighters/Unit.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "utilities/collision_delegates/TriggerDelegate.h"
+
+#include <algorithm>
+
+namespace Brakka {
+
+using HealthSystems::BrakkaHealthSystem;
+
+namespace {
+float SignOf(float value) {
+    return value < 0 ? -1.0f : 1.0f;
+}
+} // namespace
+
+void AnimationDamage::Describe(Platform::Fields<AnimationDamage>& f) {
+    f.Add("_actionProcessor", &AnimationDamage::_actionProcessor)
+        .Add("_unit", &AnimationDamage::_unit)
+        .Add("_enemyPlayDamageAction", &AnimationDamage::_enemyPlayDamageAction)
+        .Add("_onPunchStart", &AnimationDamage::_onPunchStart)
+        .Add("_onDamageApplied", &AnimationDamage::_onDamageApplied)
+        .Add("OnDamageApplied", &AnimationDamage::OnDamageApplied)
+        .Add("_damageTrigger", &AnimationDamage::_damageTrigger);
+    f.Method("SetPlayDamageAction", &AnimationDamage::SetPlayDamageAction);
+}
+
+float AnimationDamage::Damage() const {
+    const PunchAction* action = _currentAction.Get();
+    if (!action) return 0;
+    const Brakka::Unit* unit = _unit.Get();
+    const float coefficient = unit && unit->UnitConfig() ? unit->UnitConfig()->DamageCoefficient() : 1.0f;
+    return action->CurrentDamage() * coefficient;
+}
+
+void AnimationDamage::Awake() {
+    if (AnimatorActionProcessor* processor = _actionProcessor.Get()) {
+        processor->OnActionStart.Subscribe(this, [this](BaseAction* action) { ActionStart(action); });
+        processor->OnActionUpdate.Subscribe(
+            this, [this](BaseAction* action, float time) { ActionUpdate(action, time); });
+        _subscribed = processor;
+    }
+    if (auto* trigger = _damageTrigger.Get()) {
+        trigger->OnTriggered().AddListener(
+            [this](Platform::Collider& collider, bool isEnter) { HealthSystemTriggered(collider, isEnter); },
+            this);
+        _subscribedTrigger = trigger;
+    }
+}
+
+void AnimationDamage::OnDestroy() {
+    if (AnimatorActionProcessor* processor = _subscribed.Get()) {
+        processor->OnActionStart.Unsubscribe(this);
+        processor->OnActionUpdate.Unsubscribe(this);
+    }
+    if (auto* trigger = _subscribedTrigger.Get()) trigger->OnTriggered().RemoveListener(this);
+    _currentSystems.clear();
+}
+
+void AnimationDamage::HealthSystemTriggered(Platform::Collider& collider, bool isEnter) {
+    // A fighter's colliders sit below its root, where the health system is.
+    auto* system = collider.GetGameObject().GetComponentInParent<BrakkaHealthSystem>();
+    if (!system) return;
+    if (isEnter) {
+        AddTargetHealthSystem(system);
+    } else {
+        std::erase_if(_currentSystems, [system](const auto& entry) { return entry.Get() == system; });
+    }
+}
+
+void AnimationDamage::AddTargetHealthSystem(BrakkaHealthSystem* system) {
+    if (!system) return;
+    // A fighter's own colliders may sit inside its own damage trigger; it never hits itself.
+    if (&system->GetGameObject() == &GetGameObject()) return;
+    const bool present = std::any_of(_currentSystems.begin(), _currentSystems.end(),
+                                     [system](const auto& entry) { return entry.Get() == system; });
+    if (!present) _currentSystems.emplace_back(system);
+}
+
+void AnimationDamage::ActionStart(BaseAction* action) {
+    auto* punch = dynamic_cast<PunchAction*>(action);
+    _currentAction = punch;
+    _currentDamageAppliedCount = 0;
+    if (!punch) return;
+    punch->OnActionStart();
+    _onPunchStart.Invoke();
+}
+
+void AnimationDamage::ActionUpdate(BaseAction* /*action*/, float time) {
+    PunchAction* punch = _currentAction.Get();
+    if (!punch || !punch->HasHitTime()) return;
+    if (punch->CurrentHitTimeIndex < _currentDamageAppliedCount) return;
+    // One hit per update: a later hit whose time has also passed lands in the next one.
+    if (time >= punch->CurrentHitTime()) DealCurrentHit();
+}
+
+void AnimationDamage::DropGoneSystems() {
+    std::erase_if(_currentSystems, [](const auto& entry) {
+        const BrakkaHealthSystem* system = entry.Get();
+        return !system || system->GetGameObject().IsDestroying() || !system->IsAlive();
+    });
+}
+
+bool AnimationDamage::StandsInFront(const BrakkaHealthSystem& victim) const {
+    const Platform::Transform& own = GetTransform();
+    const float side = SignOf(victim.GetTransform().GetPosition().z - own.GetPosition().z);
+    return side == SignOf(own.Forward().z);
+}
+
+void AnimationDamage::DealCurrentHit() {
+    PunchAction* punch = _currentAction.Get();
+    DropGoneSystems();
+    const bool area = punch->AoePunch();
+    // Hit listeners may change the set (a victim dies and is dropped); walk a copy.
+    const auto victims = _currentSystems;
+    for (const auto& entry : victims) {
+        BrakkaHealthSystem* victim = entry.Get();
+        if (!victim) continue;
+        if (!area && !StandsInFront(*victim)) continue;
+        victim->TakeDamage(this);
+        _onDamageApplied.Invoke();
+        OnDamageApplied.Invoke();
+    }
+    // The listeners may have ended the punch (a new action started while the hit was dealt).
+    if (_currentAction.Get() != punch) return;
+    punch->OnActionApplied();
+    ++_currentDamageAppliedCount;
+    if (!punch->HasHitTime()) _currentAction = nullptr;
+}
+
+} // namespace Brakka

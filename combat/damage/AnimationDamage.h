@@ -1,0 +1,81 @@
+#pragma once
+
+#include "combat/actions/AnimatorActionProcessor.h"
+#include "combat/actions/PunchAction.h"
+#include "combat/health/BrakkaHealthSystem.h"
+#include "combat/health/IDamaging.h"
+#include "fighters/Unit.h"
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+#include "platform/core/WiredEvent.h"
+#include "utilities/collision_delegates/TriggerDelegate.h"
+
+#include <vector>
+
+namespace Platform {
+class Collider;
+}
+namespace Tovel::CollisionDelegates {
+class TriggerDelegate;
+}
+
+namespace Brakka {
+
+namespace HealthSystems {
+class BrakkaHealthSystem;
+}
+class AnimatorActionProcessor;
+class BaseAction;
+class PunchAction;
+class Unit;
+
+// Deals a fighter's hits by animation time: follows the current punch and, each time its
+// normalised time passes the next hit's time, hits every fighter inside the damage trigger that
+// stands in front (every one of them for an area hit). Also the fighter's damage causer.
+class AnimationDamage : public Platform::Component, public HealthSystems::IDamaging {
+public:
+    // The current hit's damage times the fighter's damage coefficient; 0 without a punch.
+    float Damage() const override;
+
+    PunchAction* CurrentAction() const { return _currentAction.Get(); }
+    void SetCurrentAction(PunchAction* action) { _currentAction = action; }
+    bool PlayDamageAction() const { return _enemyPlayDamageAction; }
+    void SetPlayDamageAction(bool play) { _enemyPlayDamageAction = play; }
+    Brakka::Unit* Unit() const { return _unit.Get(); }
+    int CurrentDamageAppliedCount() const { return _currentDamageAppliedCount; }
+    int TargetCount() const { return static_cast<int>(_currentSystems.size()); }
+
+    // A collider entered (or left) the damage trigger.
+    void HealthSystemTriggered(Platform::Collider& collider, bool isEnter);
+    void AddTargetHealthSystem(HealthSystems::BrakkaHealthSystem* system);
+
+    void ActionStart(BaseAction* action);
+    void ActionUpdate(BaseAction* action, float time);
+
+    void Awake() override;
+    void OnDestroy() override;
+    static void Describe(Platform::Fields<AnimationDamage>& f);
+
+    Platform::Ref<AnimatorActionProcessor> _actionProcessor;
+    Platform::Ref<Brakka::Unit> _unit;
+    bool _enemyPlayDamageAction = true;
+    Platform::WiredEvent<> _onPunchStart;
+    Platform::WiredEvent<> _onDamageApplied;
+    Platform::WiredEvent<> OnDamageApplied;
+    // The delegate of the damage trigger. Content cannot hand a collider to a wired method, so
+    // the component listens to the delegate itself.
+    Platform::Ref<Tovel::CollisionDelegates::TriggerDelegate> _damageTrigger;
+
+private:
+    void DealCurrentHit();
+    bool StandsInFront(const HealthSystems::BrakkaHealthSystem& victim) const;
+    void DropGoneSystems();
+
+    std::vector<Platform::Ref<HealthSystems::BrakkaHealthSystem>> _currentSystems;
+    int _currentDamageAppliedCount = 0;
+    Platform::Ref<PunchAction> _currentAction;
+    Platform::Ref<AnimatorActionProcessor> _subscribed;
+    Platform::Ref<Tovel::CollisionDelegates::TriggerDelegate> _subscribedTrigger;
+};
+
+} // namespace Brakka

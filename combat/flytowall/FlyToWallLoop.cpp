@@ -1,0 +1,69 @@
+#include "combat/flytowall/FlyToWallLoop.h"
+
+#include "combat/actions/TakeDamageAction.h"
+#include "fighters/MotionSolver.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+namespace Brakka {
+
+void FlyToWallLoop::OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                                 int layer) {
+    AnimatorState::OnStateEnter(animator, state, layer);
+    Unsubscribe();
+    _animator = &animator;
+    _wallCollided = false;
+    _flyAction = dynamic_cast<FlyToWallDamageAction*>(Action());
+    MotionSolver* solver = animator.GetGameObject().GetComponent<MotionSolver>();
+    _motionSolver = solver;
+    if (solver) {
+        solver->OnBoundsCollision.Subscribe(this, [this] { WallCollision(); });
+        _boundedByCameraBaseValue = solver->BoundedByCamera();
+        solver->SetBoundedByCamera(_boundedByCamera);
+    }
+    const float actionSpeed = _flyAction ? _flyAction->FlySpeed() : 0.0f;
+    _flyToWallSpeed = _flyToWallSpeedOverride > 0 ? _flyToWallSpeedOverride : actionSpeed;
+}
+
+void FlyToWallLoop::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                                  int layer) {
+    AnimatorState::OnStateUpdate(animator, state, layer);
+    MotionSolver* solver = _motionSolver.Get();
+    if (_wallCollided || !solver) return;
+    // Backward: away from the side the fighter faces.
+    const Platform::Vector3 forward = animator.GetTransform().Forward();
+    solver->MoveDelta(-forward * _flyToWallSpeed * Platform::Time::DeltaTime());
+}
+
+void FlyToWallLoop::WallCollision() {
+    Unsubscribe();
+    _wallCollided = true;
+    if (MotionSolver* solver = _motionSolver.Get()) solver->SetBoundedByCamera(_boundedByCameraBaseValue);
+    Platform::Animator* animator = _animator.Get();
+    if (animator && _flyAction) animator->SetInteger(DamageIndex, _flyAction->WallHitAnimIndex());
+}
+
+void FlyToWallLoop::OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
+                                int layer) {
+    AnimatorState::OnStateExit(animator, state, layer);
+    // A flight left without reaching the wall (the fighter died in the air) must not react to a
+    // later bound contact.
+    Unsubscribe();
+    if (MotionSolver* solver = _motionSolver.Get()) solver->SetBoundedByCamera(false);
+}
+
+void FlyToWallLoop::Unsubscribe() {
+    if (MotionSolver* solver = _motionSolver.Get()) solver->OnBoundsCollision.Unsubscribe(this);
+}
+
+void FlyToWallValuesOverrider::OnEnable() {
+    Platform::Animator* animator = _unitAnimator.Get();
+    FlyToWallLoop* loop = animator ? animator->GetBehaviour<FlyToWallLoop>() : nullptr;
+    if (!loop) return;
+    loop->SetBoundedByCamera(_boundedByCamera);
+    loop->SetFlyToWallSpeedOverride(_flyToWallSpeed);
+}
+
+} // namespace Brakka
