@@ -5,6 +5,8 @@
 #include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
 #include "easing/EasingTypes.h"
+#include "economy/EconomyTypes.h"
+#include "enemies/EnemyTypes.h"
 #include "fighters/FighterControlTypes.h"
 #include "fighters/FighterTypes.h"
 #include "flow/FlowTypes.h"
@@ -34,6 +36,8 @@ void RegisterGameTypes() {
     RegisterFlowTypes();
     RegisterFighterTypes();
     RegisterCombatTypes();
+    RegisterEnemyTypes();
+    RegisterEconomyTypes();
     RegisterFighterControlTypes();
     RegisterCombatMoveTypes();
     RegisterPersistenceTypes();

@@ -1,0 +1,30 @@
+#include "enemies/EnemyTypes.h"
+
+#include "enemies/EnemyAI.h"
+#include "enemies/EnemyConfig.h"
+#include "enemies/EnemyCounter.h"
+#include "enemies/EnemyManager.h"
+#include "enemies/EnemySpawnConfig.h"
+#include "enemies/EnemySpawner.h"
+#include "enemies/EnemyTakeUpgradeComponent.h"
+#include "enemies/EnemyUpgradeSystem.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Brakka {
+
+void RegisterEnemyTypes() {
+    auto& registry = Platform::TypeRegistry::Global();
+    registry.RegisterAsset<EnemyConfig>("EnemyConfig");
+    registry.RegisterAsset<EnemySpawnConfig>("EnemySpawnConfig");
+    registry.RegisterEnum<SpawnSide>({{"Right", 0}, {"Left", 1}});
+    registry.RegisterEnum<EnemyInputArea>({{"None", 0}, {"Left", 1}, {"Right", 2}});
+
+    registry.RegisterComponent<EnemyAI>("EnemyAI");
+    registry.RegisterComponent<EnemyManager>("EnemyManager");
+    registry.RegisterComponent<EnemyCounter>("EnemyCounter");
+    registry.RegisterComponent<EnemySpawner>("EnemySpawner");
+    registry.RegisterComponent<EnemyUpgradeSystem>("EnemyUpgradeSystem");
+    registry.RegisterComponent<EnemyTakeUpgradeComponent>("EnemyTakeUpgradeComponent");
+}
+
+} // namespace Brakka

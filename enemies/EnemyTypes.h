@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Brakka {
+
+// Makes the enemy types known to content.
+void RegisterEnemyTypes();
+
+} // namespace Brakka
