@@ -2,7 +2,9 @@
 
 #include "combat/health/BrakkaHealthSystem.h"
 #include "fighters/Unit.h"
+#include "flow/BrakkaLevel.h"
 #include "flow/GameController.h"
+#include "flow/LevelStage.h"
 #include "flow/GameState.h"
 #include "flow/LevelSequencer.h"
 #include "persistence/GameSaver.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -96,6 +99,7 @@ void AutoplayBot::BeforeFrame() {
     const double now = Platform::Time::RealtimeSinceStartup();
     const int state = CurrentState();
     if (state != _lastState) {
+        if (std::getenv("BRAKKA_BOT_TRACE")) std::fprintf(stderr, "frame %ld: state %d\n", Platform::Time::FrameCount(), state);
         // Something new on screen: a person takes a moment before reacting to it.
         WaitReaction(now);
         if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
@@ -107,6 +111,16 @@ void AutoplayBot::BeforeFrame() {
         _lastState = state;
     }
     if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
+    if (std::getenv("BRAKKA_BOT_TRACE")) {
+        for (BrakkaLevel* level : FindAll<BrakkaLevel>()) {
+            static int last = -1;
+            int started = 0;
+            for (LevelStage* stage : FindAll<LevelStage>()) started = started * 2 + stage->IsStarted();
+            const int flags = 16 * started + level->LevelStarted + 2 * level->StageInProgress + 4 * level->IsFinished + 8 * level->CurrentStageIndex;
+            if (flags != last) std::fprintf(stderr, "frame %ld: stages %d level started %d stage %d in progress %d finished %d\n", Platform::Time::FrameCount(), started, level->LevelStarted, level->CurrentStageIndex, level->StageInProgress, level->IsFinished);
+            last = flags;
+        }
+    }
     if (AnswerAdvertPage(now)) return;
     if (state == static_cast<int>(GameState::StartScreen))
         OnStartScreen(now);
@@ -174,6 +188,7 @@ bool AutoplayBot::TapObjectNamed(const char* name, double now) {
 }
 
 void AutoplayBot::Tap(Platform::Vector2 screenPoint) {
+    if (std::getenv("BRAKKA_BOT_TRACE")) std::fprintf(stderr, "frame %ld: tap %.0f %.0f\n", Platform::Time::FrameCount(), screenPoint.x, screenPoint.y);
     _pressPoint = screenPoint;
     Platform::Input::QueuePointer({1, Platform::PointerPhase::Down, screenPoint});
     _releaseFrame = Platform::Time::FrameCount() + kPressFrames;

@@ -1,6 +1,7 @@
 #include "app/glue/GlueTypes.h"
 
 #include "app/glue/CameraFollow.h"
+#include "app/glue/EnemyComboInput.h"
 #include "app/glue/ScreenFade.h"
 #include "flow/seams/FlowCalls.h"
 #include "monetisation/analytics/BrakkaAnalytics.h"
@@ -38,6 +39,7 @@ void RegisterGlueTypes() {
     auto& registry = Platform::TypeRegistry::Global();
     registry.RegisterComponent<ScreenFade>("ScreenFade");
     registry.RegisterComponent<CameraFollow>("CameraFollow");
+    registry.RegisterComponent<EnemyComboInput>("EnemyComboInput");
     FlowCalls::TryShowInterstitial = &Tovel::VassikKitCalls::Ads::TryShowInterstitial;
     FlowCalls::Report = &Report;
 }

@@ -39,7 +39,10 @@ def config_name(kind):
 
 def hit_box(root):
     # The body others hit and aim at: from the feet (aim rays start at the fighter's position) to the head.
+    # The small solid core puts the kinematic body into the simulation, so its triggers meet the
+    # level's static trigger zones.
     return [{"type": "CapsuleCollider", "_isTrigger": True, "_radius": 0.32, "_height": 1.9, "_center": [0, 0.95, 0]},
+            {"type": "SphereCollider", "_radius": 0.15, "_center": [0, 0.95, 0]},
             {"type": "UnitTrigger", "_unit": root}]
 
 
@@ -48,8 +51,7 @@ def damage_trigger(root, victims):
             "components": [
                 {"type": "CapsuleCollider", "_isTrigger": True, "_radius": 0.65, "_height": 1.6},
                 {"type": "TriggerDelegate", "mode": "OnEnterAndExit", "layerMask": FIGHTERS_LAYER_MASK,
-                 "tagMask": {"mask": 1, "tags": [victims]},
-                 "onTriggered": [{"target": root, "component": "AnimationDamage", "method": "HealthSystemTriggered"}]},
+                 "tagMask": {"mask": 1, "tags": [victims]}},
                 {"type": "DamageTriggerResizer", "_collider": f"{root}/DamageTrigger"}]}
 
 
@@ -121,6 +123,7 @@ def enemy_template(kind):
     comps = common_components(root, kind, "Enemy", ENEMIES[kind]["speed"])
     comps += [
         {"type": "ComboManager", "_animActions": root},
+        {"type": "EnemyComboInput", "_comboManager": root},
         {"type": "EnemyAI", "_unit": root, "_updatePlayerPositionDelay": 0.25},
         {"type": "MoneyDropper", "_unit": root, "_dropType": "Money"},
         {"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": kind != "Boss"},

@@ -193,7 +193,12 @@ def stage(level_path, index, z, spawner, scenario=None):
                                            "_cornerUpperRight": f"{path}/Bounds/Max"}],
          "children": [{"name": "Min", "position": [0, 0, -STAGE_HALF_WIDTH]},
                       {"name": "Max", "position": [0, 3, STAGE_HALF_WIDTH]}]},
-        {"name": "Zone", "layer": "Triggers", "components": [
+        # The zone opens a moment after the level has started up: a player standing in it from the
+        # first frame must be seen after the level has initialised its stages.
+        {"name": "ZoneGate", "components": [
+            {"type": "Activatable", "onActivationChanged": [{"target": f"{path}/Zone", "method": "SetActive"}]},
+            {"type": "ActivateDelayed", "_objectToActivate": f"{path}/ZoneGate"}]},
+        {"name": "Zone", "layer": "Triggers", "active": False, "components": [
             {"type": "BoxCollider", "_isTrigger": True, "_size": [3, 3, 1.2], "_center": [0, 1.5, 0]},
             {"type": "TriggerDelegate", "mode": "OnEnter", "layerMask": 1 << 3,
              "tagMask": {"mask": 1, "tags": ["Player"]},
