@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/StartupHooks.h"
 #include "platform/core/Storage.h"
+#include "platform/core/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace Brakka {
 
@@ -59,15 +61,26 @@ bool FrameBudgetSpent(const Options& options, long frame) {
     return options.frames && frame >= *options.frames;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// In a window, waits out the rest of the frame when the game runs faster than its target frame
+// rate (a display without vsync would otherwise spin at hundreds of frames a second).
+void PaceFrame(Clock::time_point frameStart) {
+    const int rate = Platform::Time::TargetFrameRate();
+    if (rate <= 0) return;
+    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+}
+
 // Runs frames until the game quits, the frame budget is spent or the bot has played its plays.
 void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
-    using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (long frame = 0; !FrameBudgetSpent(options, frame); ++frame) {
         float delta = kHeadlessFrame;
         if (!options.headless) {
+            if (frame > 0) PaceFrame(last);
             const auto now = Clock::now();
-            delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+            delta = frame == 0 ? kHeadlessFrame
+                               : std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
             last = now;
         }
         if (bot) bot->BeforeFrame();

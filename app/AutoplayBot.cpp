@@ -4,9 +4,9 @@
 #include "fighters/Unit.h"
 #include "flow/BrakkaLevel.h"
 #include "flow/GameController.h"
-#include "flow/LevelStage.h"
 #include "flow/GameState.h"
 #include "flow/LevelSequencer.h"
+#include "flow/LevelStage.h"
 #include "persistence/GameSaver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -99,7 +99,8 @@ void AutoplayBot::BeforeFrame() {
     const double now = Platform::Time::RealtimeSinceStartup();
     const int state = CurrentState();
     if (state != _lastState) {
-        if (std::getenv("BRAKKA_BOT_TRACE")) std::fprintf(stderr, "frame %ld: state %d\n", Platform::Time::FrameCount(), state);
+        if (std::getenv("BRAKKA_BOT_TRACE"))
+            std::fprintf(stderr, "frame %ld: state %d\n", Platform::Time::FrameCount(), state);
         // Something new on screen: a person takes a moment before reacting to it.
         WaitReaction(now);
         if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
@@ -115,9 +116,15 @@ void AutoplayBot::BeforeFrame() {
         for (BrakkaLevel* level : FindAll<BrakkaLevel>()) {
             static int last = -1;
             int started = 0;
-            for (LevelStage* stage : FindAll<LevelStage>()) started = started * 2 + stage->IsStarted();
-            const int flags = 16 * started + level->LevelStarted + 2 * level->StageInProgress + 4 * level->IsFinished + 8 * level->CurrentStageIndex;
-            if (flags != last) std::fprintf(stderr, "frame %ld: stages %d level started %d stage %d in progress %d finished %d\n", Platform::Time::FrameCount(), started, level->LevelStarted, level->CurrentStageIndex, level->StageInProgress, level->IsFinished);
+            for (LevelStage* stage : FindAll<LevelStage>())
+                started = started * 2 + stage->IsStarted();
+            const int flags = 16 * started + level->LevelStarted + 2 * level->StageInProgress +
+                              4 * level->IsFinished + 8 * level->CurrentStageIndex;
+            if (flags != last)
+                std::fprintf(stderr,
+                             "frame %ld: stages %d level started %d stage %d in progress %d finished %d\n",
+                             Platform::Time::FrameCount(), started, level->LevelStarted,
+                             level->CurrentStageIndex, level->StageInProgress, level->IsFinished);
             last = flags;
         }
     }
@@ -188,7 +195,9 @@ bool AutoplayBot::TapObjectNamed(const char* name, double now) {
 }
 
 void AutoplayBot::Tap(Platform::Vector2 screenPoint) {
-    if (std::getenv("BRAKKA_BOT_TRACE")) std::fprintf(stderr, "frame %ld: tap %.0f %.0f\n", Platform::Time::FrameCount(), screenPoint.x, screenPoint.y);
+    if (std::getenv("BRAKKA_BOT_TRACE"))
+        std::fprintf(stderr, "frame %ld: tap %.0f %.0f\n", Platform::Time::FrameCount(), screenPoint.x,
+                     screenPoint.y);
     _pressPoint = screenPoint;
     Platform::Input::QueuePointer({1, Platform::PointerPhase::Down, screenPoint});
     _releaseFrame = Platform::Time::FrameCount() + kPressFrames;
