@@ -79,8 +79,9 @@ void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot)
         if (!options.headless) {
             if (frame > 0) PaceFrame(last);
             const auto now = Clock::now();
-            delta = frame == 0 ? kHeadlessFrame
-                               : std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+            // The bot plays by the fixed step in a window too, so its plays repeat exactly.
+            if (frame > 0 && !bot)
+                delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
             last = now;
         }
         if (bot) bot->BeforeFrame();

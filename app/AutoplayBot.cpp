@@ -113,6 +113,13 @@ void AutoplayBot::BeforeFrame() {
     }
     if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
     if (std::getenv("BRAKKA_BOT_TRACE")) {
+        if (Platform::Time::FrameCount() % 60 == 0) {
+            for (Unit* unit : FindAll<Unit>()) {
+                if (unit->GetGameObject().GetTag() == "Player" && unit->HealthSystem())
+                    std::fprintf(stderr, "frame %ld: player health %.0f\n", Platform::Time::FrameCount(),
+                                 unit->HealthSystem()->Health());
+            }
+        }
         for (BrakkaLevel* level : FindAll<BrakkaLevel>()) {
             static int last = -1;
             int started = 0;

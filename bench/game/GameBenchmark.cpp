@@ -39,7 +39,8 @@ template <class T> std::vector<T*> FindAll(Platform::World& world) {
     std::vector<T*> found;
     for (const auto& scene : world.Scenes()) {
         for (Platform::GameObject* root : scene->GetRootGameObjects()) {
-            for (T* t : root->GetComponentsInChildren<T>()) found.push_back(t);
+            for (T* t : root->GetComponentsInChildren<T>())
+                found.push_back(t);
         }
     }
     return found;
@@ -54,7 +55,8 @@ public:
         Platform::EngineOptions options;
         options.headless = true;
         options.contentRoot = BRAKKA_CONTENT_DIR;
-        options.dataDirectory = std::filesystem::temp_directory_path() / ("brakka-bench-" + std::to_string(::getpid()));
+        options.dataDirectory =
+            std::filesystem::temp_directory_path() / ("brakka-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(options.dataDirectory);
         Platform::Log::SetQuiet(true);
         _engine = std::make_unique<Platform::Engine>(options);
@@ -72,7 +74,8 @@ public:
         Tap({270, 480});
         RunUntilState(Brakka::GameState::Game);
         Populate(fighters);
-        for (int i = 0; i < 120; ++i) Frame();
+        for (int i = 0; i < 120; ++i)
+            Frame();
     }
     ~Arena() { std::filesystem::remove_all(_engine->Options().dataDirectory); }
 
@@ -92,7 +95,8 @@ private:
     void RunUntilState(Brakka::GameState wanted) {
         for (int i = 0; i < 1200; ++i) {
             const auto controllers = FindAll<Brakka::GameStateController>(_engine->GetWorld());
-            if (!controllers.empty() && controllers.front()->GetIntState() == static_cast<int>(wanted)) return;
+            if (!controllers.empty() && controllers.front()->GetIntState() == static_cast<int>(wanted))
+                return;
             Frame();
         }
     }
@@ -127,27 +131,30 @@ private:
 
 void BM_LevelCombatFrame(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));
-    for (auto _ : state) arena.Frame();
+    for (auto _ : state)
+        arena.Frame();
     state.counters["fighters"] = arena.Fighters();
 }
 BENCHMARK(BM_LevelCombatFrame)->Arg(2)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond);
 
 void BM_LevelPhysicsStepAlone(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));
-    for (auto _ : state) arena.StepPhysicsAlone();
+    for (auto _ : state)
+        arena.StepPhysicsAlone();
     state.counters["fighters"] = arena.Fighters();
 }
 BENCHMARK(BM_LevelPhysicsStepAlone)->Arg(2)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond);
 
 // The whole program: brakka --headless --autoplay 10, wall time against the game time it played.
 void BM_AutoplayTenPlays(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / ("brakka-bench-autoplay-" + std::to_string(::getpid()));
+    const auto data =
+        std::filesystem::temp_directory_path() / ("brakka-bench-autoplay-" + std::to_string(::getpid()));
     double gameSeconds = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(data);
-        const std::string command =
-            std::string("'") + BRAKKA_EXECUTABLE + "' --headless --autoplay 10 --seed 1 --data-dir '" + data.string() +
-            "' 2>/dev/null";
+        const std::string command = std::string("'") + BRAKKA_EXECUTABLE +
+                                    "' --headless --autoplay 10 --seed 1 --data-dir '" + data.string() +
+                                    "' 2>/dev/null";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::array<char, 512> line{};
         while (pipe && std::fgets(line.data(), line.size(), pipe)) {
@@ -162,8 +169,8 @@ void BM_AutoplayTenPlays(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
     state.counters["game_s"] = gameSeconds;
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(gameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(
+        gameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AutoplayTenPlays)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -10,7 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/RenderSystem.h"
-#include "support/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
 

@@ -18,12 +18,14 @@ struct Region {
     float left, top, right, bottom; // fractions of the picture, top-left origin
 };
 
-// How many pixels of the region satisfy the test.
+// How many pixels of the region satisfy the test. Pictures keep their rows bottom-up, like the
+// screen's pixel coordinates.
 int CountPixels(const Platform::Image& image, Region region, const std::function<bool(int, int, int)>& test) {
     int count = 0;
     for (int y = int(region.top * image.height); y < int(region.bottom * image.height); ++y) {
         for (int x = int(region.left * image.width); x < int(region.right * image.width); ++x) {
-            const auto* p = &image.rgba[(std::size_t(y) * image.width + x) * 4];
+            const std::size_t row = std::size_t(image.height - 1 - y);
+            const auto* p = &image.rgba[(row * image.width + x) * 4];
             if (test(p[0], p[1], p[2])) ++count;
         }
     }
@@ -80,8 +82,8 @@ TEST_F(Screenshots, StartScreenShowsTheLevelAndThePrompt) {
 }
 
 TEST_F(Screenshots, AFightShowsThePlayerEnemiesAndTheHud) {
-    // The bot taps to start and fights; about 14 s in, level 1 is in its second stage.
-    const Platform::Image image = Shoot("fight", "--autoplay 1 --seed 1 --frames 840");
+    // The bot taps to start and fights; about 10 s in, level 1 is in its second stage.
+    const Platform::Image image = Shoot("fight", "--autoplay 1 --seed 1 --frames 620");
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, {0, 0, 1, 1}, PlayerShirt), 150);
     const int enemies = CountPixels(image, {0, 0, 1, 1}, EnemyRed) +
