@@ -35,7 +35,8 @@ def project():
         "physics": {
             "gravity": [0, -9.81, 0],
             "queriesHitTriggers": True,
-            "ignoreCollisions": [["Ragdoll", "Fighters"], ["Ragdoll", "Triggers"], ["Triggers", "Triggers"]],
+            "ignoreCollisions": [["Ragdoll", "Fighters"], ["Ragdoll", "Triggers"], ["Triggers", "Triggers"],
+                             ["Fighters", "Fighters"]],
         },
     }
 

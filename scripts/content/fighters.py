@@ -6,21 +6,21 @@ FIGHTERS_LAYER_MASK = 1 << 3  # "Fighters"
 
 # Enemy kinds: EnemyConfig values and movement.
 ENEMIES = {
-    "Thug": {"health": 30, "coefficient": 0.5, "punchDelay": [0.9, 1.6], "firstPunch": 0.6, "restore": 0.9,
+    "Thug": {"health": 30, "coefficient": 1.0, "punchDelay": [0.9, 1.6], "firstPunch": 0.6, "restore": 0.4,
              "distance": 0.95, "money": 2, "speed": 1.0},
-    "Runner": {"health": 18, "coefficient": 0.35, "punchDelay": [0.5, 1.0], "firstPunch": 0.3, "restore": 0.6,
+    "Runner": {"health": 18, "coefficient": 0.8, "punchDelay": [0.4, 0.9], "firstPunch": 0.3, "restore": 0.3,
                "distance": 0.9, "money": 2, "speed": 1.6},
-    "Brute": {"health": 80, "coefficient": 0.9, "punchDelay": [1.4, 2.2], "firstPunch": 0.9, "restore": 0.5,
+    "Brute": {"health": 80, "coefficient": 1.8, "punchDelay": [1.4, 2.2], "firstPunch": 0.9, "restore": 0.2,
               "distance": 1.1, "money": 4, "speed": 0.75},
-    "Boss": {"health": 220, "coefficient": 1.1, "punchDelay": [1.0, 1.8], "firstPunch": 0.8, "restore": 0.35,
+    "Boss": {"health": 220, "coefficient": 2.2, "punchDelay": [1.0, 1.8], "firstPunch": 0.8, "restore": 0.15,
              "distance": 1.2, "money": 12, "speed": 0.85},
 }
 
 
 def player_config():
     return {"type": "UnitConfig", "_damageCoefficient": 1,
-            "_healthConfig": {"MaxHealth": 100, "ExtraHealth": 0, "Regenerating": True, "RegenerationDelay": 3,
-                              "RegenerationTime": 4}}
+            "_healthConfig": {"MaxHealth": 100, "ExtraHealth": 0, "Regenerating": True, "RegenerationDelay": 4,
+                              "RegenerationTime": 8}}
 
 
 def enemy_config(kind):
@@ -92,7 +92,9 @@ def common_components(root, kind, controller, speed):
          "_attractionRadius": 1.6},
         {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root, "_damageTrigger": f"{root}/DamageTrigger",
          "_onPunchStart": [play(root, "Whoosh")], "_onDamageApplied": [play(root, "Hit")]},
-        {"type": "DamageHandler", "_healthSystem": root, "_animator": root},
+        # Heavies shrug off hits: no hurt reaction interrupts their swing.
+        {"type": "DamageHandler", "_healthSystem": root, "_animator": root,
+         "_playDamageAnimation": kind not in ("Brute", "Boss")},
         {"type": "RotateToDamageCauser", "_healthSystem": root, "_motionSolver": root},
         {"type": "UnitDeathHandler", "_unit": root, "_ragdoll": root, "_destroyDelay": 4},
         rig.ragdoll_switch(root),
