@@ -103,7 +103,7 @@ def common_components(root, kind, controller, speed):
 
 def player_template():
     root = "Player"
-    comps = common_components(root, "Player", "Fighter", 1.4)
+    comps = common_components(root, "Player", "Fighter", 1.7)
     comps += [
         {"type": "PlayerUnit", "_animActions": root},
         {"type": "PlayerMovementBounds"},
