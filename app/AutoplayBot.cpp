@@ -32,6 +32,7 @@ constexpr float kTapIntervalMax = 0.30f;
 constexpr long kPressFrames = 4;
 // Enemies farther than this along the arena are not worth a tap yet (the dash reaches about this far).
 constexpr float kAttackReach = 5.0f;
+constexpr float kBonusChance = 0.3f;
 
 template <class T> std::vector<T*> FindAll() {
     std::vector<T*> found;
@@ -175,6 +176,11 @@ void AutoplayBot::OnGame(double now) {
 void AutoplayBot::OnFinishScreen(double now) {
     if (!_playRecorded) RecordFinishedPlay();
     if (!Ready(now) || Finished()) return;
+    // Now and then a person takes the bonus level when it is offered.
+    if (Platform::Engine::Current().GetWorld().Find("BonusButton") &&
+        Platform::Random::Value() < kBonusChance && TapObjectNamed("BonusButton", now)) {
+        return;
+    }
     if (TapObjectNamed("NextButton", now) || TapObjectNamed("RestartButton", now)) return;
 }
 

@@ -31,6 +31,13 @@ def button(name, label, pos, method, color="#f5d132ff"):
         "children": [text("Label", label, 72, (0, 0), box=(560, 170), color="#1b1b1bff")]}
 
 
+def bonus_button():
+    """Offered on the win screen once three levels are behind the player (never after a bonus play)."""
+    b = button("BonusButton", "Bonus level", (0, -520), "BonusLvlClicked", color="#7ee08aff")
+    b["components"].append({"type": "ShowAfterLevelsPassed", "_levelsPassedCount": 3, "_showOnBonusLevel": False})
+    return b
+
+
 def sfx(name, clip, volume=1.0):
     return {"name": name, "components": [{"type": "AudioSource", "_clip": clip, "_volume": volume}]}
 
@@ -44,12 +51,18 @@ def gate(target):
     return {"type": "Activatable", "onActivationChanged": [{"target": target, "method": "SetActive"}]}
 
 
-def panel(name, title, title_color, btn):
-    return {"name": name, "components": [full_rect(), gate(f"Screens/FinishScreen/{name}/Panel")], "children": [
-        {"name": "Panel", "active": False, "components": [full_rect()], "children": [
-            {"name": "Dim", "components": [full_rect(), {"type": "UiImage", "_color": "#000000a0"}]},
-            text("Title", title, 120, (0, 380), color=title_color),
-            btn]}]}
+def panel(name, title, title_color, buttons):
+    base = f"Screens/FinishScreen/{name}"
+    listeners = [{"target": f"{base}/Panel", "method": "SetActive"}]
+    for b in buttons:
+        if any(c["type"] == "ShowAfterLevelsPassed" for c in b["components"]):
+            listeners.append({"target": f"{base}/Panel/{b['name']}", "component": "ShowAfterLevelsPassed",
+                              "method": "CheckNeedToShow"})
+    return {"name": name, "components": [full_rect(), {"type": "Activatable", "onActivationChanged": listeners}],
+            "children": [
+                {"name": "Panel", "active": False, "components": [full_rect()], "children": [
+                    {"name": "Dim", "components": [full_rect(), {"type": "UiImage", "_color": "#000000a0"}]},
+                    text("Title", title, 120, (0, 380), color=title_color)] + buttons}]}
 
 
 def screens():
@@ -90,9 +103,10 @@ def screens():
                 {"type": "PlayerWinConditional", "_onWin": "Screens/FinishScreen/Win",
                  "_onLose": "Screens/FinishScreen/Lose"}],
              "children": [
-                 panel("Win", "Level complete!", "#ffd54aff", button("NextButton", "Next", (0, -300), "NextClicked")),
+                 panel("Win", "Level complete!", "#ffd54aff",
+                       [button("NextButton", "Next", (0, -300), "NextClicked"), bonus_button()]),
                  panel("Lose", "Knocked out", "#ff6b5aff",
-                       button("RestartButton", "Restart", (0, -300), "RestartClicked", color="#ffffffff")),
+                       [button("RestartButton", "Restart", (0, -300), "RestartClicked", color="#ffffffff")]),
              ]},
             {"name": "Fade", "components": [full_rect(), {"type": "UiImage", "_color": "#000000ff"},
                                             {"type": "ScreenFade", "_graphic": "Screens/Fade", "_duration": 0.35}]},
