@@ -121,6 +121,11 @@ void AutoplayBot::BeforeFrame() {
                                  unit->HealthSystem()->Health());
             }
         }
+        static int lastAlive = -1;
+        int alive = 0;
+        for (Unit* unit : FindAll<Unit>()) alive += unit->GetGameObject().GetTag() == "Enemy" && Alive(*unit);
+        if (alive != lastAlive) std::fprintf(stderr, "frame %ld: %d enemies alive\n", Platform::Time::FrameCount(), alive);
+        lastAlive = alive;
         for (BrakkaLevel* level : FindAll<BrakkaLevel>()) {
             static int last = -1;
             int started = 0;

@@ -78,7 +78,7 @@ def common_components(root, kind, controller, speed):
         {"type": "Rigidbody", "_isKinematic": True, "_useGravity": False},
         *hit_box(root),
         {"type": "BrakkaHealthSystem",
-         "_onDeath": [{"target": root, "component": "RagdollAnimatedSwitch", "method": "ActivatePhysics"},
+         "_onDeath": [{"target": f"{root}/Ragdoll", "component": "RagdollAnimatedSwitch", "method": "ActivatePhysics"},
                       play(root, "Fall")]},
         {"type": "MotionSolver", "_rotationSpeed": 16},
         {"type": "Animator", "_controller": controller},
@@ -96,8 +96,7 @@ def common_components(root, kind, controller, speed):
         {"type": "DamageHandler", "_healthSystem": root, "_animator": root,
          "_playDamageAnimation": kind not in ("Brute", "Boss")},
         {"type": "RotateToDamageCauser", "_healthSystem": root, "_motionSolver": root},
-        {"type": "UnitDeathHandler", "_unit": root, "_ragdoll": root, "_destroyDelay": 4},
-        rig.ragdoll_switch(root),
+        {"type": "UnitDeathHandler", "_unit": root, "_ragdoll": f"{root}/Ragdoll", "_destroyDelay": 4},
     ]
 
 

@@ -150,7 +150,7 @@ def ragdoll_body(root, entry, kind):
         comps.append({"type": "CapsuleCollider", "_radius": round(radius, 4), "_height": height,
                       "_center": [0, -height / 2 + radius * 0.5, 0]})
     if joint:
-        connected = f"{root}/Ragdoll/R_{parent}"
+        connected = f"{root}/Ragdoll/Bones/R_{parent}"
         if joint[0] == "Hinge":
             comps.append({"type": "HingeJoint", "_connectedBody": connected, "_axis": [1, 0, 0],
                           "_useLimits": True, "_lowerLimit": joint[1], "_upperLimit": joint[2]})
@@ -188,16 +188,19 @@ def bone_path(root, name):
 
 
 def ragdoll(root, kind):
-    return {"name": "Ragdoll", "layer": "Ragdoll", "active": False, "scale": [KINDS[kind]["scale"]] * 3,
-            "children": [ragdoll_body(root, e, kind) for e in RAGDOLL]}
+    """The ragdoll: its switch stays on (it outlives the hidden fighter, under the trash bin); its
+    bones wait switched off until the fighter dies."""
+    bones = {"name": "Bones", "layer": "Ragdoll", "active": False, "scale": [KINDS[kind]["scale"]] * 3,
+             "children": [ragdoll_body(root, e, kind) for e in RAGDOLL]}
+    return {"name": "Ragdoll", "layer": "Ragdoll", "components": [ragdoll_switch(root)], "children": [bones]}
 
 
 def ragdoll_switch(root):
     return {
         "type": "RagdollAnimatedSwitch",
         "modelRoot": f"{root}/Rig",
-        "physicsRoot": f"{root}/Ragdoll",
-        "bodies": [f"{root}/Ragdoll/R_{e[0]}" for e in RAGDOLL],
-        "modelToRagdollSkeleton": [{"Source": bone_path(root, e[0]), "Target": f"{root}/Ragdoll/R_{e[0]}"}
+        "physicsRoot": f"{root}/Ragdoll/Bones",
+        "bodies": [f"{root}/Ragdoll/Bones/R_{e[0]}" for e in RAGDOLL],
+        "modelToRagdollSkeleton": [{"Source": bone_path(root, e[0]), "Target": f"{root}/Ragdoll/Bones/R_{e[0]}"}
                                    for e in RAGDOLL],
     }
