@@ -41,8 +41,8 @@ SHAPES = {
     "FootR": ("Box", (0, -0.03, 0.06), (0.13, 0.08, 0.26), "shoes"),
 }
 
-# The ragdoll uses fewer bodies than the rig has bones: hands ride on the forearms, feet on the
-# shins and the spine on the hips. Body -> (rig bone it copies, collider, joint to parent).
+# The ragdoll mirrors the rig, but fewer of its bones carry bodies: hands ride on the forearms,
+# feet on the shins and the spine on the hips. Body -> (parent body, collider, joint, mass).
 RAGDOLL = [
     ("Hips", None, ("Box", (0.34, 0.36, 0.22), (0, 0.1, 0)), None, 12),
     ("Chest", "Hips", ("Box", (0.46, 0.32, 0.26), (0, 0.13, 0)), ("ConeTwist", 30, 20), 10),
@@ -127,17 +127,29 @@ def bone_object(bone, kind):
     return {"name": name, "position": list(pos), "children": children}
 
 
-def rest_world(name):
-    """Rest position of a rig bone in the fighter's space (unscaled)."""
-    for bone, parent, pos in BONES:
-        if bone == name:
-            base = rest_world(parent) if parent else (0, 0, 0)
-            return tuple(a + b for a, b in zip(base, pos))
-    raise KeyError(name)
+BODIES = {e[0]: e for e in RAGDOLL}
 
 
-def ragdoll_body(root, entry, kind):
-    name, parent, collider, joint, mass = entry
+def body_ancestor(name):
+    """The nearest ancestor bone that carries a ragdoll body."""
+    parent = next(b[1] for b in BONES if b[0] == name)
+    while parent and parent not in BODIES:
+        parent = next(b[1] for b in BONES if b[0] == parent)
+    return parent
+
+
+def ragdoll_path(root, name):
+    chain, cur = [], name
+    while cur:
+        chain.append("R_" + cur)
+        cur = next(b[1] for b in BONES if b[0] == cur)
+    return f"{root}/Ragdoll/Bones/" + "/".join(reversed(chain))
+
+
+def ragdoll_components(root, name, kind):
+    if name not in BODIES:
+        return []
+    _, _, collider, joint, mass = BODIES[name]
     k = KINDS[kind]
     comps = [{"type": "Rigidbody", "_mass": round(mass * k["bulk"], 3), "_drag": 0.1, "_angularDrag": 0.5}]
     if collider[0] == "Box":
@@ -148,9 +160,9 @@ def ragdoll_body(root, entry, kind):
     else:
         radius, height = collider[1] * k["bulk"], collider[2]
         comps.append({"type": "CapsuleCollider", "_radius": round(radius, 4), "_height": height,
-                      "_center": [0, -height / 2 + radius * 0.5, 0]})
+                      "_center": [0, round(-height / 2 + radius * 0.5, 4), 0]})
     if joint:
-        connected = f"{root}/Ragdoll/Bones/R_{parent}"
+        connected = ragdoll_path(root, body_ancestor(name))
         if joint[0] == "Hinge":
             comps.append({"type": "HingeJoint", "_connectedBody": connected, "_axis": [1, 0, 0],
                           "_useLimits": True, "_lowerLimit": joint[1], "_upperLimit": joint[2]})
@@ -158,20 +170,19 @@ def ragdoll_body(root, entry, kind):
             comps.append({"type": "ConeTwistJoint", "_connectedBody": connected, "_axis": [0, 1, 0],
                           "_swingAxis": [1, 0, 0], "_swingSpan1": joint[1], "_swingSpan2": joint[1],
                           "_twistSpan": joint[2]})
+    return comps
+
+
+def ragdoll_bone(root, bone, kind):
+    """The ragdoll mirrors the rig bone for bone, so the pose copies over local to local; the
+    bones with a body fall, the others (spine, hands, feet) ride on their parent."""
+    name, _, pos = bone
     shape, offset, _, slot = SHAPES[name]
     mesh = {"name": f"R_{name}Mesh", "position": offset, "scale": shape_scale(name, kind),
             "components": [{"type": "MeshRenderer", "_mesh": shape, "_material": material_name(kind, slot)}]}
-    children = [mesh]
-    # Hands and feet ride on their forearm and shin.
-    tip = {"LowerArmL": "HandL", "LowerArmR": "HandR", "LowerLegL": "FootL", "LowerLegR": "FootR"}.get(name)
-    if tip:
-        tshape, toffset, _, tslot = SHAPES[tip]
-        tpos = [a + b for a, b in zip(dict((b[0], b[2]) for b in BONES)[tip], toffset)]
-        children.append({"name": f"R_{tip}Mesh", "position": tpos, "scale": shape_scale(tip, kind),
-                         "components": [{"type": "MeshRenderer", "_mesh": tshape,
-                                         "_material": material_name(kind, tslot)}]})
-    return {"name": f"R_{name}", "layer": "Ragdoll", "position": list(rest_world(name)),
-            "components": comps, "children": children}
+    children = [mesh] + [ragdoll_bone(root, b, kind) for b in bone_children(name)]
+    return {"name": f"R_{name}", "layer": "Ragdoll", "position": list(pos),
+            "components": ragdoll_components(root, name, kind), "children": children}
 
 
 def rig(kind):
@@ -191,7 +202,7 @@ def ragdoll(root, kind):
     """The ragdoll: its switch stays on (it outlives the hidden fighter, under the trash bin); its
     bones wait switched off until the fighter dies."""
     bones = {"name": "Bones", "layer": "Ragdoll", "active": False, "scale": [KINDS[kind]["scale"]] * 3,
-             "children": [ragdoll_body(root, e, kind) for e in RAGDOLL]}
+             "children": [ragdoll_bone(root, BONES[0], kind)]}
     return {"name": "Ragdoll", "layer": "Ragdoll", "components": [ragdoll_switch(root)], "children": [bones]}
 
 
@@ -200,7 +211,7 @@ def ragdoll_switch(root):
         "type": "RagdollAnimatedSwitch",
         "modelRoot": f"{root}/Rig",
         "physicsRoot": f"{root}/Ragdoll/Bones",
-        "bodies": [f"{root}/Ragdoll/Bones/R_{e[0]}" for e in RAGDOLL],
-        "modelToRagdollSkeleton": [{"Source": bone_path(root, e[0]), "Target": f"{root}/Ragdoll/Bones/R_{e[0]}"}
-                                   for e in RAGDOLL],
+        "bodies": [ragdoll_path(root, e[0]) for e in RAGDOLL],
+        "modelToRagdollSkeleton": [{"Source": bone_path(root, b[0]), "Target": ragdoll_path(root, b[0])}
+                                   for b in BONES],
     }
