@@ -127,8 +127,11 @@ def enemy_template(kind):
         {"type": "EnemyComboInput", "_comboManager": root},
         {"type": "EnemyAI", "_unit": root, "_updatePlayerPositionDelay": 0.25},
         {"type": "MoneyDropper", "_unit": root, "_dropType": "Money"},
-        {"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": kind != "Boss"},
     ]
+    # Rank-and-file enemies grow with the player's progress (the upgrade sets their damage
+    # coefficient); heavies keep the fixed strength of their own config.
+    if kind in ("Thug", "Runner"):
+        comps.append({"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": True})
     return {"name": root, "tag": "Enemy", "layer": "Fighters", "components": comps,
             "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind), sounds(kind)]}
 

@@ -130,6 +130,9 @@ def controller():
          "_gameScreen": "Screens/GameScreen"},
         {"type": "LevelAttemptsCounter", "_levelManager": "Controller"},
         {"type": "DroppedMoneyBuffer", "_moneyTemplate": "Money"},
+        # Each round of the six levels makes the enemies a little tougher.
+        {"type": "EnemyUpgradeSystem", "_increaseDamageCoef": 0.1, "_increaseHealthCoef": 0.15,
+         "_upgradeEnemiesAfterLevels": [6, 12, 18, 24, 30]},
         {"type": "OnLevelWinEvent", "_levelManager": "Controller", "OnLevelFinished": [play("Sounds/Win")]},
         {"type": "OnLevelFailEvent", "_levelManager": "Controller", "OnlevelFailed": [play("Sounds/Lose")]},
     ]}
