@@ -33,6 +33,8 @@ constexpr long kPressFrames = 4;
 // Enemies farther than this along the arena are not worth a tap yet (the dash reaches about this far).
 constexpr float kAttackReach = 5.0f;
 constexpr float kBonusChance = 0.3f;
+// How long a person waits for a pressed button to have an effect before pressing it again.
+constexpr float kPatience = 8.0f;
 
 template <class T> std::vector<T*> FindAll() {
     std::vector<T*> found;
@@ -186,11 +188,20 @@ void AutoplayBot::OnFinishScreen(double now) {
         Platform::Random::Value() < kBonusChance && TapObjectNamed("BonusButton", now)) {
         return;
     }
-    if (TapObjectNamed("NextButton", now) || TapObjectNamed("RestartButton", now)) return;
+    if (TapObjectNamed("NextButton", now) || TapObjectNamed("RestartButton", now)) {
+        // The screen fades and the next play loads: no need to press again unless nothing happens.
+        _nextActionTime = now + kPatience;
+    }
 }
 
 bool AutoplayBot::AnswerAdvertPage(double now) {
-    if (!Platform::Engine::Current().GetWorld().Find("FakeAdsScreen")) return false;
+    Platform::World& world = Platform::Engine::Current().GetWorld();
+    if (world.Find("Page")) {
+        // The ad network's full-screen page: its close button shows once the countdown allows.
+        if (Ready(now)) TapObjectNamed("CloseButton", now);
+        return true;
+    }
+    if (!world.Find("FakeAdsScreen")) return false;
     if (!Ready(now)) return true;
     // A person skips the advert as soon as it lets them, and takes a rewarded video's reward.
     if (TapObjectNamed("CloseInterstitialButton", now) || TapObjectNamed("RecieveRewardButton", now) ||
