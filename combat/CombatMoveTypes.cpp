@@ -7,8 +7,11 @@
 #include "combat/combos/PlayerComboOverrider.h"
 #include "combat/damage/AnimationDamage.h"
 #include "combat/damage/DamageHandler.h"
+#include "combat/damage/DamageTriggerResizer.h"
 #include "combat/flytowall/FlyToWallLoop.h"
+#include "combat/flytowall/FlyToWallValuesOverrider.h"
 #include "combat/stages/FirstLevelScenarioStage.h"
+#include "combat/stages/OverridePlayerFlyToWallSpeedOnStage.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {

@@ -1,10 +1,13 @@
 #include "fighters/FighterControlTypes.h"
 
 #include "fighters/dash/DashToEnemy.h"
+#include "fighters/dash/TargetAttractor.h"
 #include "fighters/death/ObjectPhysicsSwitch.h"
 #include "fighters/death/PlayerCanBeDamagedController.h"
+#include "fighters/death/RotateToDamageCauser.h"
 #include "fighters/death/UnitDeathHandler.h"
 #include "fighters/input/InputHandler.h"
+#include "fighters/input/InputTrigger.h"
 #include "fighters/input/PlayerInputHandler.h"
 #include "platform/core/TypeRegistry.h"
 

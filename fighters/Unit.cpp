@@ -1,5 +1,7 @@
 #include "fighters/Unit.h"
 
+#include "combat/combos/ComboManager.h"
+#include "combat/damage/AnimationDamage.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "fighters/MotionSolver.h"
 #include "fighters/RootMotionMovement.h"
@@ -13,7 +15,9 @@ void Unit::Describe(Platform::Fields<Unit>& f) {
     f.Add("_unitConfig", &Unit::_unitConfig)
         .Add("_healthSystem", &Unit::_healthSystem)
         .Add("_motionSolver", &Unit::_motionSolver)
+        .Add("_animDamage", &Unit::_animDamage)
         .Add("_rootMotionMovement", &Unit::_rootMotionMovement)
+        .Add("_comboManager", &Unit::_comboManager)
         .Add("_aim", &Unit::_aim)
         .Add("_limbs", &Unit::_limbs);
     f.Method("Initialized", &Unit::Initialized)

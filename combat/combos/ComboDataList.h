@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
-class Sprite;
-}
-
 namespace Brakka {
 
 // Name and pictures of one combo index.

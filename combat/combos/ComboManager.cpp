@@ -1,5 +1,6 @@
 #include "combat/combos/ComboManager.h"
 
+#include "combat/ContentChecks.h"
 #include "combat/actions/AnimatorActionProcessor.h"
 #include "combat/actions/AnimatorState.h"
 #include "combat/actions/PunchAction.h"
@@ -9,6 +10,10 @@
 #include "platform/core/Random.h"
 
 namespace Brakka {
+
+void ComboManager::Validate(ComboManager& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_animActions", c._animActions);
+}
 
 namespace {
 Platform::Animator* AnimatorOf(const AnimatorActionProcessor* processor) {
@@ -47,7 +52,8 @@ bool ComboManager::CanInterrupt() const {
 }
 
 void ComboManager::PunchInput(InputHandler::InputArea input) {
-    if (!CanHandleInput()) return;
+    // Switched off while its fighter is dead.
+    if (!IsEnabled() || !CanHandleInput()) return;
     _lastInput = input;
     ChooseComboIndex();
     if (CanInterrupt()) {

@@ -5,12 +5,10 @@
 #include "fighters/input/InputHandler.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Routine.h"
 
 namespace Brakka {
-
-class AnimatorActionProcessor;
-class ComboSequenceHandler;
 
 // Turns attack requests (taps, the enemy's punch decisions) into animator input: decides whether
 // a request is taken, whether its punch may start now or waits for the current move's interrupt
@@ -37,6 +35,7 @@ public:
 
     void Awake() override;
     static void Describe(Platform::Fields<ComboManager>& f);
+    static void Validate(ComboManager& c, Platform::LoadContext& ctx);
 
     int _comboOverride = -1;
     Platform::Ref<AnimatorActionProcessor> _animActions;

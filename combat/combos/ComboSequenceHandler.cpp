@@ -1,5 +1,6 @@
 #include "combat/combos/ComboSequenceHandler.h"
 
+#include "combat/ContentChecks.h"
 #include "persistence/GameSaver.h"
 #include "platform/core/Log.h"
 
@@ -7,6 +8,10 @@
 #include <string>
 
 namespace Brakka {
+
+void ComboSequenceHandler::Validate(ComboSequenceHandler& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireNotNegative(ctx, "_sequenceSize", static_cast<float>(c._sequenceSize));
+}
 
 void ComboSequenceHandler::Describe(Platform::Fields<ComboSequenceHandler>& f) {
     f.Add("_sequenceSize", &ComboSequenceHandler::_sequenceSize)

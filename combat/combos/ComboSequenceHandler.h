@@ -3,6 +3,7 @@
 #include "combat/ComboSequence.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
 
     void Awake() override;
     static void Describe(Platform::Fields<ComboSequenceHandler>& f);
+    static void Validate(ComboSequenceHandler& c, Platform::LoadContext& ctx);
 
     int _sequenceSize = 3;
     bool _randomize = false;

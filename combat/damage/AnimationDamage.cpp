@@ -1,5 +1,6 @@
 #include "combat/damage/AnimationDamage.h"
 
+#include "combat/ContentChecks.h"
 #include "combat/actions/AnimatorActionProcessor.h"
 #include "combat/actions/PunchAction.h"
 #include "combat/health/BrakkaHealthSystem.h"
@@ -12,6 +13,11 @@
 #include <algorithm>
 
 namespace Brakka {
+
+void AnimationDamage::Validate(AnimationDamage& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_actionProcessor", c._actionProcessor);
+    ContentChecks::RequireSet(ctx, "_unit", c._unit);
+}
 
 using HealthSystems::BrakkaHealthSystem;
 

@@ -7,6 +7,7 @@
 #include "fighters/Unit.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/WiredEvent.h"
 #include "utilities/collision_delegates/TriggerDelegate.h"
 
@@ -15,19 +16,7 @@
 namespace Platform {
 class Collider;
 }
-namespace Tovel::CollisionDelegates {
-class TriggerDelegate;
-}
-
 namespace Brakka {
-
-namespace HealthSystems {
-class BrakkaHealthSystem;
-}
-class AnimatorActionProcessor;
-class BaseAction;
-class PunchAction;
-class Unit;
 
 // Deals a fighter's hits by animation time: follows the current punch and, each time its
 // normalised time passes the next hit's time, hits every fighter inside the damage trigger that
@@ -55,6 +44,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     static void Describe(Platform::Fields<AnimationDamage>& f);
+    static void Validate(AnimationDamage& c, Platform::LoadContext& ctx);
 
     Platform::Ref<AnimatorActionProcessor> _actionProcessor;
     Platform::Ref<Brakka::Unit> _unit;

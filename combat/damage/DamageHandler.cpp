@@ -1,5 +1,6 @@
 #include "combat/damage/DamageHandler.h"
 
+#include "combat/ContentChecks.h"
 #include "combat/actions/PunchAction.h"
 #include "combat/damage/AnimationDamage.h"
 #include "combat/health/BrakkaHealthSystem.h"
@@ -7,6 +8,11 @@
 #include "platform/physics/CapsuleCollider.h"
 
 namespace Brakka {
+
+void DamageHandler::Validate(DamageHandler& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_healthSystem", c._healthSystem);
+    ContentChecks::RequireSet(ctx, "_animator", c._animator);
+}
 
 void DamageHandler::Describe(Platform::Fields<DamageHandler>& f) {
     f.Add("_healthSystem", &DamageHandler::_healthSystem)
@@ -38,20 +44,6 @@ void DamageHandler::DamageInput(const HealthSystems::DamageArgs& args) {
     if (!causer->PlayDamageAction() || !reaction || !_playDamageAnimation) return;
     animator->SetInteger(DamageIndex, reaction->BlendTreeIndex());
     animator->SetTrigger(DamageTrigger);
-}
-
-void DamageTriggerResizer::Describe(Platform::Fields<DamageTriggerResizer>& f) {
-    f.Add("_collider", &DamageTriggerResizer::_collider);
-    f.Method("Resize", &DamageTriggerResizer::Resize);
-}
-
-void DamageTriggerResizer::Resize(float size) {
-    if (auto* capsule = _collider.Get()) capsule->SetRadius(size);
-}
-
-float DamageTriggerResizer::GetCurrentSize() const {
-    const auto* capsule = _collider.Get();
-    return capsule ? capsule->GetRadius() : 0.0f;
 }
 
 } // namespace Brakka

@@ -4,19 +4,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
-#include "platform/physics/CapsuleCollider.h"
-
-namespace Platform {
-class Animator;
-class CapsuleCollider;
-} // namespace Platform
+#include "platform/core/LoadContext.h"
 
 namespace Brakka {
-
-namespace HealthSystems {
-class BrakkaHealthSystem;
-class DamageArgs;
-} // namespace HealthSystems
 
 // Makes a hurt fighter's animator play the hurt reaction that the hit names.
 class DamageHandler : public Platform::Component {
@@ -30,6 +20,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     static void Describe(Platform::Fields<DamageHandler>& f);
+    static void Validate(DamageHandler& c, Platform::LoadContext& ctx);
 
     Platform::Ref<HealthSystems::BrakkaHealthSystem> _healthSystem;
     Platform::Ref<Platform::Animator> _animator;
@@ -37,17 +28,6 @@ public:
 
 private:
     Platform::Ref<HealthSystems::BrakkaHealthSystem> _subscribed;
-};
-
-// Sets the reach of a fighter's hits: the radius of its damage trigger.
-class DamageTriggerResizer : public Platform::Component {
-public:
-    void Resize(float size);
-    float GetCurrentSize() const;
-
-    static void Describe(Platform::Fields<DamageTriggerResizer>& f);
-
-    Platform::Ref<Platform::CapsuleCollider> _collider;
 };
 
 } // namespace Brakka

@@ -4,6 +4,7 @@
 #include "fighters/MotionSolver.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -16,6 +17,14 @@ void FlyToWallLoop::OnStateEnter(Platform::Animator& animator, const Platform::A
     _animator = &animator;
     _wallCollided = false;
     _flyAction = dynamic_cast<FlyToWallDamageAction*>(Action());
+    if (!_flyAction && !_reportedMissingAction) {
+        // The flight takes its speed and its wall impact from the action: without one the fighter
+        // can only fly at an override speed and never plays the impact.
+        _reportedMissingAction = true;
+        Platform::Log::Error("FlyToWallLoop on state '" + std::string(state.fullPath) + "' of '" +
+                             animator.GetGameObject().GetName() +
+                             "': the state's action is not a FlyToWallDamageAction");
+    }
     MotionSolver* solver = animator.GetGameObject().GetComponent<MotionSolver>();
     _motionSolver = solver;
     if (solver) {
@@ -56,14 +65,6 @@ void FlyToWallLoop::OnStateExit(Platform::Animator& animator, const Platform::An
 
 void FlyToWallLoop::Unsubscribe() {
     if (MotionSolver* solver = _motionSolver.Get()) solver->OnBoundsCollision.Unsubscribe(this);
-}
-
-void FlyToWallValuesOverrider::OnEnable() {
-    Platform::Animator* animator = _unitAnimator.Get();
-    FlyToWallLoop* loop = animator ? animator->GetBehaviour<FlyToWallLoop>() : nullptr;
-    if (!loop) return;
-    loop->SetBoundedByCamera(_boundedByCamera);
-    loop->SetFlyToWallSpeedOverride(_flyToWallSpeed);
 }
 
 } // namespace Brakka

@@ -1,19 +1,13 @@
 #pragma once
 
 #include "combat/actions/AnimatorState.h"
+#include "combat/actions/TakeDamageAction.h"
 #include "fighters/MotionSolver.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 
-namespace Platform {
-class Animator;
-}
-
 namespace Brakka {
-
-class FlyToWallDamageAction;
-class MotionSolver;
 
 // On the looping flight state of a hurt fighter: pushes it backward every frame until its motion
 // solver reports a bound, then switches the animator to the wall impact. The state's action must
@@ -53,21 +47,7 @@ private:
     bool _boundedByCameraBaseValue = false;
     float _flyToWallSpeedOverride = -1;
     bool _boundedByCamera = true;
-};
-
-// Sets a fighter's wall flight for a scene: whether the screen edge is the wall, and its speed.
-class FlyToWallValuesOverrider : public Platform::Component {
-public:
-    void OnEnable() override;
-    static void Describe(Platform::Fields<FlyToWallValuesOverrider>& f) {
-        f.Add("_unitAnimator", &FlyToWallValuesOverrider::_unitAnimator)
-            .Add("_boundedByCamera", &FlyToWallValuesOverrider::_boundedByCamera)
-            .Add("_flyToWallSpeed", &FlyToWallValuesOverrider::_flyToWallSpeed);
-    }
-
-    Platform::Ref<Platform::Animator> _unitAnimator;
-    bool _boundedByCamera = true;
-    float _flyToWallSpeed = -1;
+    bool _reportedMissingAction = false;
 };
 
 } // namespace Brakka

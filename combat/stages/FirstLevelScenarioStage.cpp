@@ -1,6 +1,7 @@
 #include "combat/stages/FirstLevelScenarioStage.h"
 
 #include "combat/health/BrakkaHealthSystem.h"
+#include "combat/stages/StagePlayerUnit.h"
 #include "fighters/MotionSolver.h"
 #include "fighters/Unit.h"
 #include "flow/LevelConfig.h"
@@ -14,12 +15,6 @@ using Tovel::Routines::RoutineWrapperMethods;
 namespace {
 // The bounds event of the player stays on a little after the scenario, for the scene's effects.
 constexpr float kBoundsEventOffDelay = 1.0f;
-
-Unit* PlayerOf(const LevelStage* stage) {
-    const LevelConfig* config = stage ? stage->GetLevelConfig() : nullptr;
-    auto* player = config ? dynamic_cast<Platform::Component*>(config->PlayerUnit()) : nullptr;
-    return player ? player->GetGameObject().GetComponent<Unit>() : nullptr;
-}
 } // namespace
 
 void FirstLevelScenarioStage::Describe(Platform::Fields<FirstLevelScenarioStage>& f) {
@@ -41,7 +36,7 @@ void FirstLevelScenarioStage::OnDestroy() {
 }
 
 Unit* FirstLevelScenarioStage::PlayerUnit() const {
-    return PlayerOf(_stage.Get());
+    return StagePlayerUnit(_stage.Get());
 }
 
 void FirstLevelScenarioStage::StageStarted(LevelStage*) {
@@ -74,41 +69,6 @@ void FirstLevelScenarioStage::PlayerHitBounds() {
     RoutineWrapperMethods::RunDelayed(*this, kBoundsEventOffDelay, [event = _boundsPlayerEvent] {
         if (BoundsCollisionEvent* e = event.Get()) e->SetIsActive(false);
     });
-}
-
-void OverridePlayerFlyToWallSpeedOnStage::Describe(Platform::Fields<OverridePlayerFlyToWallSpeedOnStage>& f) {
-    f.Add("_stage", &OverridePlayerFlyToWallSpeedOnStage::_stage)
-        .Add("_newSpeed", &OverridePlayerFlyToWallSpeedOnStage::_newSpeed);
-}
-
-void OverridePlayerFlyToWallSpeedOnStage::Awake() {
-    LevelStage* stage = _stage.Get();
-    if (!stage) return;
-    stage->OnStageStarted.Subscribe(this, [this](LevelStage* s) { StageStarted(s); });
-    stage->OnStageCompleted.Subscribe(this, [this](LevelStage* s) { StageCompleted(s); });
-    _subscribedStage = stage;
-}
-
-void OverridePlayerFlyToWallSpeedOnStage::OnDestroy() {
-    if (LevelStage* stage = _subscribedStage.Get()) {
-        stage->OnStageStarted.Unsubscribe(this);
-        stage->OnStageCompleted.Unsubscribe(this);
-    }
-}
-
-void OverridePlayerFlyToWallSpeedOnStage::StageStarted(LevelStage* stage) {
-    const Unit* player = PlayerOf(stage);
-    const auto* animator =
-        player ? player->GetGameObject().GetComponentInChildren<Platform::Animator>(true) : nullptr;
-    FlyToWallLoop* loop = animator ? animator->GetBehaviour<FlyToWallLoop>() : nullptr;
-    _flyToWall = loop;
-    if (!loop) return;
-    loop->SetFlyToWallSpeedOverride(_newSpeed);
-    loop->SetBoundedByCamera(false);
-}
-
-void OverridePlayerFlyToWallSpeedOnStage::StageCompleted(LevelStage*) {
-    if (FlyToWallLoop* loop = _flyToWall.Get()) loop->SetFlyToWallSpeedOverride(-1);
 }
 
 } // namespace Brakka

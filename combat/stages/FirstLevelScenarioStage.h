@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/flytowall/FlyToWallLoop.h"
 #include "combat/health/IDamaging.h"
+#include "fighters/Unit.h"
 #include "fighters/bounds/BoundsCollisionEvent.h"
 #include "flow/LevelStage.h"
 #include "platform/core/Component.h"
@@ -9,8 +9,6 @@
 #include "platform/core/GameObject.h"
 
 namespace Brakka {
-
-class Unit;
 
 // The scripted opening of the first level: the player cannot be hurt until its motion first runs
 // into the stage's bounds; then the boss is killed and hidden and the stage ends.
@@ -37,25 +35,6 @@ private:
     Platform::Ref<LevelStage> _subscribedStage;
     Platform::Ref<MotionSolver> _playerSolver;
     float _damage = 999999;
-};
-
-// Gives the player's wall flights another speed while a stage runs, with the screen edge not
-// counting as the wall.
-class OverridePlayerFlyToWallSpeedOnStage : public Platform::Component {
-public:
-    void StageStarted(LevelStage* stage);
-    void StageCompleted(LevelStage* stage);
-
-    void Awake() override;
-    void OnDestroy() override;
-    static void Describe(Platform::Fields<OverridePlayerFlyToWallSpeedOnStage>& f);
-
-    Platform::Ref<LevelStage> _stage;
-    float _newSpeed = -1;
-
-private:
-    Platform::Ref<FlyToWallLoop> _flyToWall;
-    Platform::Ref<LevelStage> _subscribedStage;
 };
 
 } // namespace Brakka

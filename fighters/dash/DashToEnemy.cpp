@@ -1,15 +1,20 @@
 #include "fighters/dash/DashToEnemy.h"
 
-#include "combat/actions/AnimatorActionProcessor.h"
-#include "combat/actions/PunchAction.h"
+#include "combat/ContentChecks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Brakka {
+
+void DashToEnemy::Validate(DashToEnemy& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_aim", c._aim);
+    ContentChecks::RequireSet(ctx, "_motionSolver", c._motionSolver);
+    ContentChecks::RequirePositive(ctx, "_dashSpeed", c._dashSpeed);
+    ContentChecks::RequireNotNegative(ctx, "_dashMinDistance", c._dashMinDistance);
+}
 
 void DashToEnemy::Describe(Platform::Fields<DashToEnemy>& f) {
     f.Add("_animator", &DashToEnemy::_animator)
@@ -67,56 +72,6 @@ Platform::Routine DashToEnemy::DashRoutine(Platform::Ref<Unit> target, float sto
     SetDashing(false);
     _dashRoutine = {};
     _isDashing = false;
-}
-
-void TargetAttractor::Describe(Platform::Fields<TargetAttractor>& f) {
-    f.Add("_animAtions", &TargetAttractor::_animAtions)
-        .Add("_aim", &TargetAttractor::_aim)
-        .Add("_motionSolver", &TargetAttractor::_motionSolver)
-        .Add("_attractionRadius", &TargetAttractor::_attractionRadius);
-}
-
-void TargetAttractor::Awake() {
-    if (AnimatorActionProcessor* processor = _animAtions.Get()) {
-        processor->OnActionUpdate.Subscribe(
-            this, [this](BaseAction* action, float time) { ActionUpdate(action, time); });
-        _subscribed = processor;
-    }
-}
-
-void TargetAttractor::OnDestroy() {
-    if (AnimatorActionProcessor* processor = _subscribed.Get()) processor->OnActionUpdate.Unsubscribe(this);
-}
-
-void TargetAttractor::ActionUpdate(BaseAction* action, float time) {
-    UnitAim* aim = _aim.Get();
-    Unit* target = aim ? aim->CurrentTarget() : nullptr;
-    const auto* punch = dynamic_cast<const PunchAction*>(action);
-    // Pulling happens only before each hit lands.
-    if (!target || !punch || !punch->HasHitTime() || time >= punch->CurrentHitTime()) return;
-    const AttractionConfig* config = punch->AttractionConfig();
-    MotionSolver* own = _motionSolver.Get();
-    MotionSolver* other = target->MotionSolver();
-    if (!config || !own || !other) return;
-    if (config->AttractTarget()) {
-        Attract(*other, *own, punch->DesiredDistance(), *config);
-    } else {
-        Attract(*own, *other, punch->DesiredDistance(), *config);
-    }
-}
-
-void TargetAttractor::Attract(MotionSolver& attracted, MotionSolver& attractTo, float distance,
-                              const AttractionConfig& config) {
-    const Platform::Vector3 from = attracted.GetTransform().GetPosition();
-    const Platform::Vector3 to = attractTo.GetTransform().GetPosition();
-    const Platform::Vector3 d = to - from;
-    const float length = glm::length(d);
-    if (length > _attractionRadius || length <= 0) return;
-    // The point on the line between them that lies distance from attractTo, on attracted's side.
-    const Platform::Vector3 goal = to - d / length * distance;
-    const float factor = std::clamp(config.Force() * Platform::Time::DeltaTime(), 0.0f, 1.0f);
-    const Platform::Vector3 next = from + (goal - from) * factor;
-    attracted.MoveDelta(next - from);
 }
 
 } // namespace Brakka

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "combat/actions/AnimatorActionProcessor.h"
-#include "fighters/AttractionConfig.h"
 #include "fighters/MotionSolver.h"
 #include "fighters/Unit.h"
 #include "fighters/UnitAim.h"
@@ -9,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Routine.h"
 #include "platform/core/WiredEvent.h"
 
@@ -32,6 +31,7 @@ public:
     Unit* LastTarget() const { return _lastTarget.Get(); }
 
     static void Describe(Platform::Fields<DashToEnemy>& f);
+    static void Validate(DashToEnemy& c, Platform::LoadContext& ctx);
 
     Platform::Ref<Platform::Animator> _animator;
     Platform::Ref<UnitAim> _aim;
@@ -48,27 +48,6 @@ private:
     Platform::RoutineHandle _dashRoutine;
     Platform::Ref<Unit> _lastTarget;
     bool _isDashing = false;
-};
-
-// Pulls a puncher and its target together before each hit of a punch, to the punch's distance.
-class TargetAttractor : public Platform::Component {
-public:
-    void ActionUpdate(BaseAction* action, float time);
-    // One pull step of attracted toward attractTo, to the given distance from it.
-    void Attract(MotionSolver& attracted, MotionSolver& attractTo, float distance,
-                 const AttractionConfig& config);
-
-    void Awake() override;
-    void OnDestroy() override;
-    static void Describe(Platform::Fields<TargetAttractor>& f);
-
-    Platform::Ref<AnimatorActionProcessor> _animAtions;
-    Platform::Ref<UnitAim> _aim;
-    Platform::Ref<MotionSolver> _motionSolver;
-    float _attractionRadius = 1.5f;
-
-private:
-    Platform::Ref<AnimatorActionProcessor> _subscribed;
 };
 
 } // namespace Brakka

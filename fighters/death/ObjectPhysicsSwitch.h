@@ -9,10 +9,6 @@
 
 #include <vector>
 
-namespace Platform {
-class Rigidbody;
-}
-
 namespace Brakka {
 
 // Swaps an animated model for its physics counterpart: switches objects off and on, and pushes

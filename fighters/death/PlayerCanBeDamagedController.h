@@ -6,8 +6,6 @@
 
 namespace Brakka {
 
-class LevelStage;
-
 // Switches whether the player can be hurt when a stage starts.
 class PlayerCanBeDamagedController : public Platform::Component {
 public:

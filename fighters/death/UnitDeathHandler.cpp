@@ -1,5 +1,6 @@
 #include "fighters/death/UnitDeathHandler.h"
 
+#include "combat/ContentChecks.h"
 #include "combat/actions/PunchAction.h"
 #include "combat/combos/ComboManager.h"
 #include "combat/damage/AnimationDamage.h"
@@ -16,6 +17,12 @@
 #include <cmath>
 
 namespace Brakka {
+
+void UnitDeathHandler::Validate(UnitDeathHandler& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_unit", c._unit);
+    ContentChecks::RequireSet(ctx, "_ragdoll", c._ragdoll);
+    ContentChecks::RequireNotNegative(ctx, "_destroyDelay", c._destroyDelay);
+}
 
 using HealthSystems::BrakkaHealthSystem;
 using HealthSystems::DamageArgs;
@@ -95,36 +102,12 @@ Platform::Routine UnitDeathHandler::PushWhenRagdollIsOn(Platform::Vector3 force,
     }
     ragdoll->AddForceAtPosition(force, point, kPushFalloffStart, kPushFalloffEnd,
                                 Platform::ForceMode::Impulse);
-    if (auto* combos = GetGameObject().GetComponentInChildren<ComboManager>(true)) combos->SetEnabled(false);
+    if (Brakka::ComboManager* combos = _unit ? _unit->ComboManager() : nullptr) combos->SetEnabled(false);
     if (_destroySelf) {
         Platform::World& world = GetGameObject().GetWorld();
         world.Destroy(ragdollObject, _destroyDelay);
         world.Destroy(GetGameObject(), _destroyDelay + kOwnObjectExtraDelay);
     }
-}
-
-void RotateToDamageCauser::Describe(Platform::Fields<RotateToDamageCauser>& f) {
-    f.Add("_healthSystem", &RotateToDamageCauser::_healthSystem)
-        .Add("_motionSolver", &RotateToDamageCauser::_motionSolver);
-}
-
-void RotateToDamageCauser::Awake() {
-    if (BrakkaHealthSystem* system = _healthSystem.Get()) {
-        system->OnDamageApplied.Subscribe(this, [this](const DamageArgs& args) { OnDamage(args); });
-        _subscribed = system;
-    }
-}
-
-void RotateToDamageCauser::OnDestroy() {
-    if (BrakkaHealthSystem* system = _subscribed.Get()) system->OnDamageApplied.Unsubscribe(this);
-}
-
-void RotateToDamageCauser::OnDamage(const DamageArgs& args) {
-    const auto* causer = dynamic_cast<const Platform::Component*>(args.DamageCauser());
-    MotionSolver* solver = _motionSolver.Get();
-    if (!causer || !solver) return;
-    const float dz = causer->GetTransform().GetPosition().z - GetTransform().GetPosition().z;
-    solver->RotateToSide(dz > 0 ? MotionSolver::LookSide::Right : MotionSolver::LookSide::Left);
 }
 
 } // namespace Brakka

@@ -1,22 +1,15 @@
 #pragma once
 
 #include "combat/health/BrakkaHealthSystem.h"
-#include "fighters/MotionSolver.h"
 #include "fighters/Unit.h"
 #include "fighters/death/ObjectPhysicsSwitch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Routine.h"
 
 namespace Brakka {
-
-namespace HealthSystems {
-class BrakkaHealthSystem;
-class DamageArgs;
-} // namespace HealthSystems
-class RagdollAnimatedSwitch;
-class Unit;
 
 // Reacts to a fighter's death: once its ragdoll is on, flings it away from the killer with the
 // killing punch's force, hides the fighter under the level's trash bin and clears the body away.
@@ -31,6 +24,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     static void Describe(Platform::Fields<UnitDeathHandler>& f);
+    static void Validate(UnitDeathHandler& c, Platform::LoadContext& ctx);
 
     Platform::Ref<Brakka::Unit> _unit;
     Platform::Ref<RagdollAnimatedSwitch> _ragdoll;
@@ -42,22 +36,6 @@ private:
     Platform::Routine PushWhenRagdollIsOn(Platform::Vector3 force, Platform::Vector3 point);
     void Unsubscribe();
 
-    Platform::Ref<HealthSystems::BrakkaHealthSystem> _subscribed;
-};
-
-// Turns a hit fighter toward its attacker.
-class RotateToDamageCauser : public Platform::Component {
-public:
-    void OnDamage(const HealthSystems::DamageArgs& args);
-
-    void Awake() override;
-    void OnDestroy() override;
-    static void Describe(Platform::Fields<RotateToDamageCauser>& f);
-
-    Platform::Ref<HealthSystems::BrakkaHealthSystem> _healthSystem;
-    Platform::Ref<MotionSolver> _motionSolver;
-
-private:
     Platform::Ref<HealthSystems::BrakkaHealthSystem> _subscribed;
 };
 

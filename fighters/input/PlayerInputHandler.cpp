@@ -49,7 +49,7 @@ Unit* PlayerInputHandler::OwnUnit() const {
 
 LevelConfig* PlayerInputHandler::GetLevelConfig() const {
     const Unit* unit = OwnUnit();
-    return unit ? unit->GetLevelConfig() : _levelConfig;
+    return unit ? unit->GetLevelConfig() : _levelConfig.Get();
 }
 
 void PlayerInputHandler::SetLevelConfig(LevelConfig* config) {
@@ -84,18 +84,6 @@ void PlayerInputHandler::MoveTo(const Platform::Vector3& position) {
 
 void PlayerInputHandler::SetStartPosition() {
     if (auto* solver = GetGameObject().GetComponent<MotionSolver>()) solver->SetStartPosition();
-}
-
-void InputTrigger::Describe(Platform::Fields<InputTrigger>& f) {
-    f.Add("_brakkaLevel", &InputTrigger::_brakkaLevel).Add("_area", &InputTrigger::_area);
-    f.Method("TriggerInput", &InputTrigger::TriggerInput);
-}
-
-void InputTrigger::TriggerInput() {
-    // Bypasses the touch area's switch, not the player's.
-    const BrakkaLevel* level = _brakkaLevel.Get();
-    auto* player = level ? dynamic_cast<PlayerInputHandler*>(level->PlayerInput()) : nullptr;
-    if (player) player->InputDown(_area);
 }
 
 } // namespace Brakka

@@ -4,7 +4,6 @@
 #include "fighters/UnitAim.h"
 #include "fighters/dash/DashToEnemy.h"
 #include "fighters/input/InputHandler.h"
-#include "flow/BrakkaLevel.h"
 #include "flow/seams/LevelPlayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -53,18 +52,7 @@ private:
     bool _isActive = true;
     Platform::Event<> _onDeath;
     Platform::Ref<HealthSystems::BrakkaHealthSystem> _deathSource;
-    LevelConfig* _levelConfig = nullptr;
-};
-
-// Lets a scene element press a side for the player without touching the screen.
-class InputTrigger : public Platform::Component {
-public:
-    void TriggerInput();
-
-    static void Describe(Platform::Fields<InputTrigger>& f);
-
-    Platform::Ref<BrakkaLevel> _brakkaLevel;
-    InputHandler::InputArea _area = InputHandler::InputArea::None;
+    Platform::Ref<LevelConfig> _levelConfig;
 };
 
 } // namespace Brakka

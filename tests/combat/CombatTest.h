@@ -26,7 +26,8 @@ namespace Testing {
 // animators hold two small combos, a player with a dash and a touch area, an arena with a level.
 class CombatTest : public EngineTest {
 protected:
-    CombatTest() : EngineTest(std::string(BRAKKA_TEST_CONTENT_DIR) + "/combat") {
+    CombatTest() : CombatTest(std::string(BRAKKA_TEST_CONTENT_DIR) + "/combat") {}
+    explicit CombatTest(const std::string& contentRoot) : EngineTest(contentRoot) {
         Platform::RegisterAnimationTypes();
         Platform::RegisterPhysicsTypes();
         Platform::RegisterUiTypes();

@@ -3,7 +3,11 @@
 #include "combat/combos/ComboDataList.h"
 #include "combat/combos/ComboManager.h"
 #include "combat/combos/ComboSequenceHandler.h"
+#include "combat/combos/ComboSequencePlayer.h"
 #include "combat/combos/PlayerComboOverrider.h"
+#include "combat/damage/AnimationDamage.h"
+#include "fighters/Unit.h"
+#include "fighters/UnitAim.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Storage.h"
@@ -211,6 +215,44 @@ TEST_F(ComboSequenceHandlerTest, TheCatalogueAnswersNoneOutsideItsEntries) {
     EXPECT_EQ(list->GetNameByComboIndex(2), nullptr);
     EXPECT_EQ(list->GetNameByComboIndex(-1), nullptr);
     EXPECT_EQ(list->GetIconByComboIndex(list->ComboCount()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class ComboPreviewTest : public Testing::CombatTest {};
+
+TEST_F(ComboPreviewTest, PlaysTheChosenComboOnTheDummyWhenItIsInReach) {
+    GameObject& fighter = Spawn("Fighter");
+    Unit& dummy = Get<Unit>(Spawn("Fighter", {0, 0, 3}, 180));
+    GameObject& previewObject = CreateObject("Preview");
+    previewObject.SetActive(false);
+    auto* preview = previewObject.AddComponent<ComboSequencePlayer>();
+    preview->_comboManager = &Get<ComboManager>(fighter);
+    preview->_animationDamage = &Get<AnimationDamage>(fighter);
+    preview->_aim = &Get<UnitAim>(fighter);
+    preview->_animator = &Get<Animator>(fighter);
+    preview->_targetEnemy = &dummy;
+    preview->_punchDistance = 1;
+    preview->_delay = 0.2f;
+    previewObject.SetActive(true);
+    StepFrames(1);
+
+    preview->StartCombo(1);
+    StepFrames(5);
+    EXPECT_EQ(Get<UnitAim>(fighter).CurrentTarget(), nullptr) << "the dummy is out of reach";
+    dummy.GetTransform().SetPosition({0, 0, 0.8f});
+    StepFrames(10);
+    EXPECT_EQ(Get<UnitAim>(fighter).CurrentTarget(), &dummy);
+    EXPECT_EQ(Get<Animator>(fighter).GetInteger("ComboIndex"), 1);
+    EXPECT_TRUE(Get<Animator>(fighter).GetCurrentAnimatorStateInfo(0).IsName("Hook") ||
+                Get<Animator>(fighter).GetNextAnimatorStateInfo(0).IsName("Hook"));
+
+    preview->StopCombo();
+    StepFrames(2);
+    EXPECT_FALSE(preview->IsPlaying());
+    EXPECT_TRUE(Get<Animator>(fighter).GetCurrentAnimatorStateInfo(0).IsName("IDLE"));
 }
 
 } // namespace

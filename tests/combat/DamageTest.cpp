@@ -2,6 +2,7 @@
 #include "combat/damage/AnimationDamage.h"
 #include "combat/damage/DamageHandler.h"
 #include "combat/health/BrakkaHealthSystem.h"
+#include "combat/stages/FirstLevelScenarioStage.h"
 #include "platform/animation/Animator.h"
 #include "tests/combat/CombatTest.h"
 
@@ -128,6 +129,15 @@ TEST_F(DamageTest, TheVictimPlaysTheHurtReactionTheHitNames) {
     damage->ActionUpdate(jab.get(), 0.3f);
     EXPECT_FALSE(animator->GetBool("IsRunning")) << "any hit of a fighter stops its run";
     EXPECT_FALSE(animator->GetBool("Damage")) << "the attacker's victims play no reaction";
+
+    // A hit from the opening scenario is no animation's: no reaction, and the run goes on.
+    animator->SetBool("IsRunning", true);
+    auto* scenario = CreateObject("Scenario").AddComponent<FirstLevelScenarioStage>();
+    victim.SetGod(true);
+    victim.TakeDamage(scenario);
+    victim.SetGod(false);
+    EXPECT_TRUE(animator->GetBool("IsRunning"));
+    EXPECT_FALSE(animator->GetBool("Damage"));
 
     damage->SetPlayDamageAction(true);
     damage->ActionUpdate(jab.get(), 0.6f);

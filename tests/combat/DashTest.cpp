@@ -3,6 +3,7 @@
 #include "fighters/Unit.h"
 #include "fighters/UnitAim.h"
 #include "fighters/dash/DashToEnemy.h"
+#include "fighters/dash/TargetAttractor.h"
 #include "tests/combat/CombatTest.h"
 
 using namespace Platform;
@@ -61,6 +62,15 @@ TEST_F(DashTest, StopsTheMinimumDistanceShortAlongTheSideAxis) {
     EXPECT_TRUE(ended);
     EXPECT_FALSE(dash.IsDashing());
     EXPECT_NEAR(PlayerZ(), 3, 0.11f) << "1 short of the target, within one frame's step";
+}
+
+TEST_F(DashTest, ADashOfNoLengthStillTakesOneStep) {
+    Unit& enemy = EnemyAt(1); // exactly the stop distance away
+    TapAt(&enemy);
+    EXPECT_TRUE(dash.IsDashing());
+    StepFrames(3);
+    EXPECT_FALSE(dash.IsDashing());
+    EXPECT_NEAR(PlayerZ(), 6.0f / 60, 1e-3f) << "one frame at the dash speed";
 }
 
 TEST_F(DashTest, AFighterIsDashedToOnceInARow) {

@@ -107,6 +107,9 @@ TEST_F(DeathTest, AKillingPunchFlingsTheRagdollAndClearsTheFighterAway) {
     EXPECT_LT(pelvis.GetVelocity().z, -1) << "away from the killer on the +z side";
     EXPECT_GT(pelvis.GetVelocity().y, 0);
     EXPECT_FALSE(Get<ComboManager>(victim).IsEnabled());
+    Get<ComboManager>(victim).PunchInput(InputHandler::InputArea::Right);
+    EXPECT_EQ(Get<ComboManager>(victim).LastInput(), InputHandler::InputArea::None)
+        << "the dead do not punch";
     const Ref<GameObject> body(&victim);
     const Ref<GameObject> ragdoll(&pelvis.GetGameObject());
     StepSeconds(5.2f);

@@ -1,4 +1,5 @@
 #include "combat/flytowall/FlyToWallLoop.h"
+#include "combat/flytowall/FlyToWallValuesOverrider.h"
 #include "fighters/MotionSolver.h"
 #include "fighters/bounds/PlayerMovementBounds.h"
 #include "platform/animation/Animator.h"

@@ -1,17 +1,20 @@
 #include "utilities/slow_motion/SlowMotion.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "utilities/slow_motion/SlowMotionHotKey.h"
 
-#include <stdexcept>
-
 namespace Tovel::TimeEffects {
 
 const SlowMotionConfig& SlowMotion::Settings() {
     if (!_settings) _settings = Platform::Resources::Load<SlowMotionConfig>("SlowMotionConfig");
-    if (!_settings) throw std::runtime_error("the settings asset \"SlowMotionConfig\" is missing");
+    // The game cannot slow down without it: stop with a content error, as for any missing asset.
+    if (!_settings) {
+        throw Platform::ContentError("assets/SlowMotionConfig.json", "SlowMotionConfig", "",
+                                     "the settings asset \"SlowMotionConfig\" is missing");
+    }
     return *_settings;
 }
 
