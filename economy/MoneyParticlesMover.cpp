@@ -36,6 +36,8 @@ void MoneyParticlesMover::OnDestroy() {
 void MoneyParticlesMover::AddParticles(Platform::ParticleSystem& particles) {
     if (!Contains(_particlesToMove, &particles)) _particlesToMove.emplace_back(&particles);
     _arrivedCounts = static_cast<int>(_particlesToMove.size()) * PartsPerSystem;
+    // Coins that join a flight already under way fly at once, so they stop falling at once too.
+    if (_enabled) particles.SetGravityModifier(0);
     EnableMover();
 }
 
@@ -72,12 +74,21 @@ void MoneyParticlesMover::Update() {
 }
 
 void MoneyParticlesMover::MoveSystem(Platform::ParticleSystem& particles) {
-    particles.GetParticles(_parts);
+    // A coin that has arrived is gone from the system by the next frame; it still counts as
+    // arrived, so that a system whose coins land one by one finishes its flight too.
+    const int live = particles.GetParticles(_parts);
+    for (int i = std::max(live, 0); i < PartsPerSystem; ++i) {
+        Platform::Particle& gone = _parts[static_cast<std::size_t>(i)];
+        gone.position = _target;
+        gone.remainingLifetime = 0;
+    }
     _arrived = 0;
     for (Platform::Particle& part : _parts) {
         const float distance = glm::distance(_target, part.position);
         if (distance > _stoppingDistance) {
             _destination = glm::normalize(_target - part.position);
+            // The flight alone moves a coin: whatever speed it had from its drop is dropped.
+            part.velocity = {0, 0, 0};
             part.position += _destination * _movingSpeed * _deltaTime;
             if (part.startSize > 0) part.startSize -= 0.01f;
         } else {

@@ -1,14 +1,17 @@
 #include "enemies/EnemyAI.h"
 
+#include "combat/combos/ComboManager.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "enemies/EnemyConfig.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/PlayerLookup.h"
 #include "fighters/RootMotionMovement.h"
 #include "fighters/Unit.h"
+#include "fighters/UnitAim.h"
 #include "flow/BrakkaLevel.h"
 #include "flow/LevelConfig.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 #include <cmath>
@@ -43,8 +46,8 @@ bool EnemyAI::SelfAlive() const {
     return health && health->IsAlive();
 }
 
-// Waits are built outside the routines' bodies: a lambda made inside a co_await expression in a
-// loop does not survive the compiler's coroutine transformation on every pass.
+// Waits are built outside the routines' bodies: a local that lives across a co_await inside a loop
+// body is not built afresh on every pass by the compiler (GCC 12).
 Wait EnemyAI::UntilRecovered() const {
     Platform::Ref<const EnemyAI> self(this);
     return Wait::Until([self] { return !self || !self->_restoringAfterDamage; });
@@ -71,12 +74,18 @@ Platform::Routine EnemyAI::MainRoutine() {
     Unit* unit = _unit.Get();
     if (!unit) co_return;
     _config = dynamic_cast<EnemyConfig*>(unit->UnitConfig());
+    if (!_config) {
+        // Without its timings the enemy cannot fight; it stays a passive target.
+        Platform::Log::Error("EnemyAI on '" + GetGameObject().GetName() +
+                             "': the unit's config is not an EnemyConfig; the enemy will not fight");
+    }
     co_await unit->WaitUntilInitialized();
     unit = _unit.Get();
     if (!unit) co_return;
 
     _player = PlayerUnitOf(unit->GetLevelConfig());
     _movement = unit->RootMotionMovement();
+    if (auto* aim = unit->Aim()) aim->SetTarget(_player.Get());
     if (auto* health = unit->HealthSystem()) {
         health->OnDamageApplied.Subscribe(this, [this](const HealthSystems::DamageArgs& a) { OnDamaged(a); });
         _subscribed = health;
@@ -135,8 +144,13 @@ Platform::Routine EnemyAI::MakePunch() {
 void EnemyAI::Punch() {
     Unit* unit = _unit.Get();
     if (!unit || !_player) return;
-    const EnemyInputArea side = Z(*_player) - Z(*unit) >= 0 ? EnemyInputArea::Right : EnemyInputArea::Left;
-    if (auto* input = unit->GetGameObject().GetComponent<EnemyPunchInput>()) input->PunchInput(side);
+    const InputHandler::InputArea side =
+        Z(*_player) - Z(*unit) >= 0 ? InputHandler::InputArea::Right : InputHandler::InputArea::Left;
+    // Content may leave the hub's link empty; the fighter's own combo manager is the one meant.
+    Brakka::ComboManager* combos = unit->ComboManager();
+    if (!combos) combos = unit->GetGameObject().GetComponent<Brakka::ComboManager>();
+    if (combos) combos->PunchInput(side);
+    OnPunchSent.Raise(side);
 }
 
 void EnemyAI::OnDamaged(const HealthSystems::DamageArgs&) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "enemies/seams/EnemyCombat.h"
 #include "fighters/Unit.h"
+#include "fighters/input/InputHandler.h"
 
 #include "combat/health/DamageArgs.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Routine.h"
 
@@ -19,6 +20,9 @@ class Unit;
 // passive for its recovery time.
 class EnemyAI : public Platform::Component {
 public:
+    // Raised with the side of every punch handed to the combo manager.
+    Platform::Event<InputHandler::InputArea> OnPunchSent;
+
     EnemyConfig* Config() const { return _config; }
     float DistanceToPlayer() const;
     bool RestoringAfterDamage() const { return _restoringAfterDamage; }

@@ -7,6 +7,8 @@
 #include "flow/LevelConfig.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 #include <algorithm>
 
@@ -44,7 +46,12 @@ Unit* EnemyManager::CreateEnemy(const std::shared_ptr<Platform::Template>& unit,
     Platform::GameObject* copy =
         Platform::Instantiate(unit, position, Platform::Quaternion(1, 0, 0, 0), EnemyParent());
     auto* enemy = copy ? copy->GetComponent<Unit>() : nullptr;
-    if (!enemy) return nullptr;
+    if (!enemy) {
+        Platform::Log::Error("Enemy template '" + unit->file +
+                             "' has no Unit on its root; the copy is removed");
+        if (copy) GetGameObject().GetWorld().Destroy(*copy);
+        return nullptr;
+    }
     enemy->SetLevelConfig(_levelConfig.Get());
     enemy->Initialized();
     return enemy;
@@ -76,11 +83,11 @@ std::vector<Unit*> EnemyManager::Candidates() const {
     return units;
 }
 
-Unit* EnemyManager::GetClosestEnemy(EnemyInputArea area) const {
+Unit* EnemyManager::GetClosestEnemy(InputHandler::InputArea area) const {
     switch (area) {
-    case EnemyInputArea::Right:
+    case InputHandler::InputArea::Right:
         return GetClosestRight();
-    case EnemyInputArea::Left:
+    case InputHandler::InputArea::Left:
         return GetClosestLeft();
     default:
         return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "enemies/EnemyCounter.h"
-#include "enemies/seams/EnemyCombat.h"
+#include "fighters/input/InputHandler.h"
 
 #include "combat/health/DamageArgs.h"
 #include "flow/ILevelDependent.h"
@@ -52,7 +52,7 @@ public:
     void RegisterEnemyOnStage(Unit& enemy);
     void EnemyDead(const HealthSystems::DamageArgs& args);
 
-    Unit* GetClosestEnemy(EnemyInputArea area) const;
+    Unit* GetClosestEnemy(InputHandler::InputArea area) const;
     Unit* GetClosestRight() const;
     Unit* GetClosestLeft() const;
 

@@ -6,11 +6,24 @@
 #include "flow/BrakkaLevel.h"
 #include "flow/LevelConfig.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace Brakka {
 
 void EnemySpawner::SetLevelConfig(LevelConfig* config) {
     _levelConfig = config;
+}
+
+void EnemySpawner::OverrideSpawnConfig(const std::shared_ptr<Platform::Asset>& newConfig) {
+    auto spawnConfig = std::dynamic_pointer_cast<EnemySpawnConfig>(newConfig);
+    if (!spawnConfig) {
+        Platform::Log::Error("Spawner '" + GetGameObject().GetName() +
+                             "': the test spawn is not an EnemySpawnConfig; the spawner keeps its own list");
+        return;
+    }
+    OverrideConfig(std::move(spawnConfig));
 }
 
 void EnemySpawner::Initialized() {
@@ -30,6 +43,9 @@ void EnemySpawner::StartSpawn() {
 
 Platform::Routine EnemySpawner::SpawnRoutine() {
     co_await Platform::Wait::Seconds(_config ? _config->StartSpawnDelay() : 0.0f);
+    // Declared outside the loop: a local that lives across a co_await inside a loop body is not
+    // built afresh on every pass by the compiler (GCC 12), which shows as a use after free.
+    EnemySpawnConfig::Settings entry;
     while (true) {
         // The config is read afresh at every step: an override takes effect at once.
         const int length = _config ? _config->SpawnCount() : 0;
@@ -38,8 +54,13 @@ Platform::Routine EnemySpawner::SpawnRoutine() {
             co_return;
         }
         // Copied: the list may be replaced while this entry waits.
-        const EnemySpawnConfig::Settings entry = _config->Sequence()[static_cast<std::size_t>(_currentIndex)];
+        entry = _config->Sequence()[static_cast<std::size_t>(_currentIndex)];
         co_await Platform::Wait::Seconds(entry.AdditionalDelay());
+        if (!entry.Unit()) {
+            Platform::Log::Error("Spawner '" + GetGameObject().GetName() + "': entry " +
+                                 std::to_string(_currentIndex) +
+                                 " of its spawn list names no enemy template; nothing is spawned for it");
+        }
         Spawn(&entry);
         ++_currentIndex;
         const int count = _config ? _config->SpawnCount() : 0;
@@ -51,8 +72,7 @@ Platform::Routine EnemySpawner::SpawnRoutine() {
     }
 }
 
-// Built outside the routine: a lambda made inside a co_await expression in a loop does not survive
-// the compiler's coroutine transformation on every pass.
+// Built outside the routine, so that the loop above holds no capturing local of its own.
 Platform::Wait EnemySpawner::WaitForRoom() const {
     Platform::Ref<const EnemySpawner> self(this);
     return Platform::Wait::Until([self] {

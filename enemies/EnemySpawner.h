@@ -25,6 +25,7 @@ public:
 
     EnemySpawnConfig* Config() const { return _config.get(); }
     void OverrideConfig(std::shared_ptr<EnemySpawnConfig> newConfig) { _config = std::move(newConfig); }
+    void OverrideSpawnConfig(const std::shared_ptr<Platform::Asset>& newConfig) override;
     int CurrentIndex() const { return _currentIndex; }
 
     LevelConfig* GetLevelConfig() const override { return _levelConfig.Get(); }

@@ -17,7 +17,6 @@ void RegisterEnemyTypes() {
     registry.RegisterAsset<EnemyConfig>("EnemyConfig");
     registry.RegisterAsset<EnemySpawnConfig>("EnemySpawnConfig");
     registry.RegisterEnum<SpawnSide>({{"Right", 0}, {"Left", 1}});
-    registry.RegisterEnum<EnemyInputArea>({{"None", 0}, {"Left", 1}, {"Right", 2}});
 
     registry.RegisterComponent<EnemyAI>("EnemyAI");
     registry.RegisterComponent<EnemyManager>("EnemyManager");

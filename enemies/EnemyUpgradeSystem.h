@@ -24,6 +24,7 @@ public:
         f.Add("_increaseDamageCoef", &EnemyUpgradeSystem::_increaseDamageCoef)
             .Add("_increaseHealthCoef", &EnemyUpgradeSystem::_increaseHealthCoef)
             .Add("_upgradeEnemiesAfterLevels", &EnemyUpgradeSystem::_upgradeEnemiesAfterLevels);
+        f.Method("IncreaseCoefficients", &EnemyUpgradeSystem::IncreaseCoefficients);
     }
 
     float _increaseDamageCoef = 0;

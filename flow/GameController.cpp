@@ -42,9 +42,11 @@ void GameController::Reload() {
 }
 
 void GameController::ApplyTestSpawn() {
-    // Forcing a spawn configuration on the level's spawners needs the enemy spawners; until they
-    // exist there is nothing to apply.
-    if (!Platform::Build::IsDevelopment() || !_useTestSpawn) return;
+    if (!Platform::Build::IsDevelopment() || !_useTestSpawn || !_testSpawnConfig) return;
+    BrakkaLevel* level = Level();
+    if (!level) return;
+    for (StageSpawner* spawner : level->GetGameObject().GetComponentsInChildren<StageSpawner>())
+        spawner->OverrideSpawnConfig(_testSpawnConfig);
 }
 
 void GameController::Start() {

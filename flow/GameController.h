@@ -44,6 +44,7 @@ public:
         f.Add("_playerUnit", &GameController::_playerUnit);
         f.Add("_stateController", &GameController::_stateController);
         f.Add("_levelManager", &GameController::_levelManager);
+        f.Add("_testSpawnConfig", &GameController::_testSpawnConfig);
         f.Add("_useTestSpawn", &GameController::_useTestSpawn);
         f.Add("_fade", &GameController::_fade);
         f.Add("_finishScreenDelay", &GameController::_finishScreenDelay);
@@ -59,6 +60,8 @@ public:
     Platform::Ref<LevelPlayer> _playerUnit;
     Platform::Ref<GameStateController> _stateController;
     Platform::Ref<LevelManager> _levelManager;
+    // The spawn list forced on every spawner of the level in development builds.
+    std::shared_ptr<Platform::Asset> _testSpawnConfig;
     bool _useTestSpawn = false;
     Platform::Ref<FadeControl> _fade;
     float _finishScreenDelay = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/Asset.h"
 #include "platform/core/Event.h"
+
+#include <memory>
 
 namespace Brakka {
 
@@ -18,6 +21,9 @@ public:
     virtual void StartSpawn() = 0;
     // Raised once everything has been spawned.
     virtual Platform::Event<>& OnSpawnFinished() = 0;
+    // Replaces the spawn list (the development builds' test spawn); a spawner that cannot use the
+    // asset says so and keeps its own.
+    virtual void OverrideSpawnConfig(const std::shared_ptr<Platform::Asset>&) {}
 };
 
 } // namespace Brakka

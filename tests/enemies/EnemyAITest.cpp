@@ -6,7 +6,7 @@
 namespace {
 
 using Brakka::EnemyAI;
-using Brakka::EnemyInputArea;
+using EnemyInputArea = Brakka::InputHandler::InputArea;
 using Brakka::Testing::TestPunchInput;
 
 // Grunts (first punch after 0.3 s, then every 0.5 s, 1 s of recovery, reach 0.75) in a level with
@@ -49,6 +49,18 @@ TEST_F(EnemyAITest, PunchesAfterTheFirstDelayThenAfterTheDrawnDelays) {
     ExpectDelay(punches.times[2] - punches.times[1], 0.5f);
     EXPECT_FALSE(AI(enemy).FirstPunch());
     EXPECT_EQ(AI(enemy).Config(), enemy.GetComponent<Brakka::Unit>()->UnitConfig());
+}
+
+TEST_F(EnemyAITest, WithoutADelayRangeLaterPunchesFollowEachOtherWithoutAPause) {
+    auto& enemy = Place(-0.5f);
+    auto* config = dynamic_cast<Brakka::EnemyConfig*>(enemy.GetComponent<Brakka::Unit>()->UnitConfig());
+    config->_punchDelayRange = {0, 0};
+    Start();
+    StepSeconds(0.8f);
+    const auto& times = Punches(enemy).times;
+    ASSERT_GE(times.size(), 3u);
+    for (std::size_t i = 1; i < times.size(); ++i)
+        ExpectDelay(times[i] - times[i - 1], 0);
 }
 
 TEST_F(EnemyAITest, PunchesGoToThePlayersSideAndToTheRightAtTheSameZ) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "economy/EconomyTypes.h"
+#include "enemies/EnemyAI.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyTypes.h"
-#include "enemies/seams/EnemyCombat.h"
+#include "fighters/FighterControlTypes.h"
 #include "fighters/FighterTypes.h"
 #include "fighters/Unit.h"
 #include "flow/BrakkaLevel.h"
@@ -18,9 +20,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/PhysicsTypesRegistry.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiRegistration.h"
 #include "tests/support/EngineTest.h"
+#include "utilities/collision_delegates/CollisionDelegateTypes.h"
+#include "utilities/slow_motion/SlowMotion.h"
+#include "utilities/slow_motion/SlowMotionTypes.h"
 
 #include <string>
 #include <vector>
@@ -50,15 +56,22 @@ public:
     Platform::Ref<LevelConfig> config;
 };
 
-// Records the punches an enemy sends, in place of its combo machinery.
-class TestPunchInput : public Platform::Component, public EnemyPunchInput {
+// Records the punches its enemy sends to the combo manager: their sides and game times.
+class TestPunchInput : public Platform::Component {
 public:
-    void PunchInput(EnemyInputArea side) override {
-        sides.push_back(side);
-        times.push_back(static_cast<float>(Platform::Time::GameTime()));
+    void Awake() override {
+        if (auto* ai = GetComponent<EnemyAI>()) {
+            ai->OnPunchSent.Subscribe(this, [this](InputHandler::InputArea side) {
+                sides.push_back(side);
+                times.push_back(static_cast<float>(Platform::Time::GameTime()));
+            });
+        }
+    }
+    void OnDestroy() override {
+        if (auto* ai = GetComponent<EnemyAI>()) ai->OnPunchSent.Unsubscribe(this);
     }
     static void Describe(Platform::Fields<TestPunchInput>&) {}
-    std::vector<EnemyInputArea> sides;
+    std::vector<InputHandler::InputArea> sides;
     std::vector<float> times;
 };
 
@@ -78,18 +91,26 @@ protected:
         Platform::RegisterAnimationTypes();
         Platform::RegisterRenderTypes();
         Platform::RegisterUiTypes();
+        Platform::RegisterPhysicsTypes();
+        Tovel::CollisionDelegates::RegisterCollisionDelegateTypes();
+        Tovel::TimeEffects::RegisterSlowMotionTypes();
         RegisterFlowTypes();
         RegisterFighterTypes();
         RegisterCombatTypes();
+        RegisterFighterControlTypes();
+        RegisterCombatMoveTypes();
         RegisterEnemyTypes();
         RegisterEconomyTypes();
         auto& registry = Platform::TypeRegistry::Global();
         registry.RegisterComponent<TestArenaPlayer>("TestArenaPlayer");
         registry.RegisterComponent<TestPunchInput>("TestPunchInput");
         GameSaver::ForgetLoadedRecord();
+        Tovel::TimeEffects::SlowMotion::Reset();
+        InputHandler::ResetState();
         hitter = CreateObject("Hitter").AddComponent<TestHit>();
     }
     ~EnemyTest() override {
+        Tovel::TimeEffects::SlowMotion::Reset();
         Platform::Resources::ClearCache();
         GameSaver::ForgetLoadedRecord();
     }

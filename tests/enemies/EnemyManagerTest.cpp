@@ -4,7 +4,7 @@
 
 namespace {
 
-using Brakka::EnemyInputArea;
+using EnemyInputArea = Brakka::InputHandler::InputArea;
 using Brakka::Unit;
 
 class EnemyManagerTest : public Brakka::Testing::EnemyTest {};

@@ -1,4 +1,5 @@
 #include "enemies/EnemySpawner.h"
+#include "enemies/EnemyConfig.h"
 #include "fighters/bounds/ScreenToWorldBounds.h"
 #include "tests/enemies/EnemyFixture.h"
 
@@ -177,6 +178,34 @@ TEST_F(EnemySpawnerTest, AnOverriddenListTakesEffectForWhatIsReadAfterwards) {
     StepSeconds(2);
     EXPECT_EQ(spawnTimes.size(), 2u);
     EXPECT_EQ(finishTimes.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EnemySpawnerTest, BadListsAreReportedAndSkipped) {
+    spawnConfig->_startSpawnDelay = 0;
+    AddEntries({0, 0, 0});
+    spawnConfig->_sequence[0]._unit = nullptr;                                    // no template
+    spawnConfig->_sequence[1]._unit = Platform::Resources::LoadTemplate("Money"); // not a fighter
+    Start();
+    StepSeconds(2);
+    EXPECT_EQ(spawnTimes.size(), 1u); // only the good entry
+    EXPECT_EQ(finishTimes.size(), 1u);
+    ASSERT_EQ(Log().Count(Platform::LogLevel::Error), 2);
+    EXPECT_NE(Log().Entries()[0].message.find("entry 0"), std::string::npos);
+    EXPECT_NE(Log().Entries()[1].message.find("Money"), std::string::npos);
+    StepFrames(1);
+    EXPECT_EQ(enemiesObject->GetTransform().ChildCount(), 1); // the copy without a unit is gone
+
+    // A test spawn that is not a spawn list leaves the spawner's own.
+    spawner->OverrideSpawnConfig(Platform::Resources::Load<Brakka::EnemyConfig>("GruntConfig"));
+    EXPECT_EQ(spawner->Config(), spawnConfig.get());
+    EXPECT_EQ(Log().Count(Platform::LogLevel::Error), 3);
+    auto other = std::make_shared<EnemySpawnConfig>();
+    spawner->OverrideSpawnConfig(other);
+    EXPECT_EQ(spawner->Config(), other.get());
 }
 
 } // namespace
