@@ -32,7 +32,7 @@ constexpr float kTapIntervalMax = 0.30f;
 constexpr long kPressFrames = 4;
 // Enemies farther than this along the arena are not worth a tap yet (the dash reaches about this far).
 constexpr float kAttackReach = 5.0f;
-constexpr float kBonusChance = 0.3f;
+constexpr float kBonusChance = 0.15f;
 // How long a person waits for a pressed button to have an effect before pressing it again.
 constexpr float kPatience = 8.0f;
 

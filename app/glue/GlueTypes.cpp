@@ -1,7 +1,6 @@
 #include "app/glue/GlueTypes.h"
 
 #include "app/glue/CameraFollow.h"
-#include "app/glue/EnemyComboInput.h"
 #include "app/glue/ScreenFade.h"
 #include "flow/seams/FlowCalls.h"
 #include "monetisation/analytics/BrakkaAnalytics.h"
@@ -41,7 +40,6 @@ void RegisterGlueTypes() {
     auto& registry = Platform::TypeRegistry::Global();
     registry.RegisterComponent<ScreenFade>("ScreenFade");
     registry.RegisterComponent<CameraFollow>("CameraFollow");
-    registry.RegisterComponent<EnemyComboInput>("EnemyComboInput");
     FlowCalls::TryShowInterstitial = &Tovel::VassikKitCalls::Ads::TryShowInterstitial;
     FlowCalls::Report = &Report;
     // Phones run the game at 60 frames a second; a window without vsync is paced to it too.

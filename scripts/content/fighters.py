@@ -74,7 +74,8 @@ def play(root, name):
 def common_components(root, kind, controller, speed):
     return [
         {"type": "Unit", "_unitConfig": config_name(kind), "_healthSystem": root, "_motionSolver": root,
-         "_rootMotionMovement": root, "_aim": root, "_limbs": root},
+         "_rootMotionMovement": root, "_aim": root, "_limbs": root, "_animDamage": root,
+         "_comboManager": root},
         {"type": "Rigidbody", "_isKinematic": True, "_useGravity": False},
         *hit_box(root),
         {"type": "BrakkaHealthSystem",
@@ -124,7 +125,6 @@ def enemy_template(kind):
     comps = common_components(root, kind, "Enemy", ENEMIES[kind]["speed"])
     comps += [
         {"type": "ComboManager", "_animActions": root},
-        {"type": "EnemyComboInput", "_comboManager": root},
         {"type": "EnemyAI", "_unit": root, "_updatePlayerPositionDelay": 0.25},
         {"type": "MoneyDropper", "_unit": root, "_dropType": "Money"},
     ]
