@@ -196,6 +196,11 @@ def arena(theme, length):
 
 
 def stage(level_path, index, z, spawner, scenario=None):
+    gate_listeners = [{"target": f"{level_path}/{'Stage' + str(index + 1)}/Zone", "method": "SetActive"}]
+    if index == 0:
+        # The level hands the player its combos once everything has started up.
+        gate_listeners.append({"target": level_path, "component": "PlayerComboOverrider",
+                               "method": "OverridePlayerCombos"})
     name = f"Stage{index + 1}"
     path = f"{level_path}/{name}"
     comps = [{"type": "LevelStage", "_playerBounds": f"{path}/Bounds", "_playerInputActive": True},
@@ -213,7 +218,7 @@ def stage(level_path, index, z, spawner, scenario=None):
         # The zone opens a moment after the level has started up: a player standing in it from the
         # first frame must be seen after the level has initialised its stages.
         {"name": "ZoneGate", "components": [
-            {"type": "Activatable", "onActivationChanged": [{"target": f"{path}/Zone", "method": "SetActive"}]},
+            {"type": "Activatable", "onActivationChanged": gate_listeners},
             {"type": "ActivateDelayed", "_objectToActivate": f"{path}/ZoneGate"}]},
         {"name": "Zone", "layer": "Triggers", "active": False, "components": [
             {"type": "BoxCollider", "_isTrigger": True, "_size": [3, 3, 1.2], "_center": [0, 1.5, 0]},
@@ -235,7 +240,13 @@ THEMES = [
 FOGS = ["#8fc6e8ff", "#a8c9e6ff", "#c9b8a6ff", "#e6cf9fff", "#7d8aa6ff", "#5e4a5aff"]
 
 
-def level_scene(name, stages, theme, fog, scenario_boss=False):
+# The combos the player fights with in each level (the first one a new level opens with): more of
+# them, and the harder-hitting ones, as the levels go on.
+LEVEL_COMBOS = [[0, 1], [0, 1, 2], [2, 0, 3, 1], [3, 1, 4, 2], [4, 3, 2, 1], [1, 4, 3, 0]]
+BONUS_COMBOS = [4, 1]
+
+
+def level_scene(name, stages, theme, fog, combos):
     """stages: list of spawn config names, None for the scripted first stage."""
     root = "Level"
     length = STAGE_SPACING * (len(stages) - 1)
@@ -268,6 +279,7 @@ def level_scene(name, stages, theme, fog, scenario_boss=False):
          "_trashBin": f"{root}/Trash"},
         {"type": "EnemyCounter", "_spawnersParent": f"{root}/Spawners", "_enemiesParent": f"{root}/Enemies"},
         {"type": "LevelStageMoneyHolder", "_brakkaLevel": root},
+        {"type": "PlayerComboOverrider", "_combosToOverride": combos},
         {"type": "LevelLightingSettings", "_useFog": True, "_fogColor": fog, "_fogMode": "Linear",
          "_fogStart": 18, "_fogEnd": 60}],
         "children": children}]}
@@ -321,13 +333,14 @@ def spawn_assets_and_levels():
             assets[name] = spawn(alternate(kinds, "Right" if s % 2 else "Left"), start=1.0, max_enemies=cap,
                                  delay=delay, boss="Boss" in kinds)
             names.append(name)
-        scenes[f"Level{n}"] = level_scene(f"Level{n}", names, THEMES[n - 1], FOGS[n - 1])
+        scenes[f"Level{n}"] = level_scene(f"Level{n}", names, THEMES[n - 1], FOGS[n - 1], LEVEL_COMBOS[n - 1])
     names = []
     for s, kinds in enumerate(BONUS, start=1):
         name = f"Bonus1Stage{s}"
         assets[name] = spawn(alternate(kinds), start=0.6, max_enemies=4, delay=0.4)
         names.append(name)
-    scenes["Bonus1"] = level_scene("Bonus1", names, ("FloorGold", "WallGold", "PropGold"), "#f3d98aff")
+    scenes["Bonus1"] = level_scene("Bonus1", names, ("FloorGold", "WallGold", "PropGold"), "#f3d98aff",
+                                   BONUS_COMBOS)
     return assets, scenes
 
 
