@@ -80,6 +80,8 @@ def main():
         write(out, f"assets/materials/{name}.json", material)
     write(out, "assets/materials/Coin.json", {"type": "Material", "_color": "#ffd54aff", "_shader": "Particle",
                                                "_blendMode": "Alpha"})
+    write(out, "assets/materials/Spark.json", {"type": "Material", "_color": "#ffffffff", "_shader": "Particle",
+                                                "_blendMode": "Additive"})
     for name, config in fighters.configs().items():
         write(out, f"assets/fighters/{name}.json", config)
     for name, template in fighters.templates().items():

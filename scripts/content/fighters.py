@@ -67,6 +67,16 @@ def sounds(kind):
                                            sound("Fall", "RagdollImpact", 0.9, pitch)]}
 
 
+def hit_spark(kind):
+    """A burst of sparks where the blow lands, in front of the attacker at chest height."""
+    color = "#fff3a8ff" if kind == "Player" else "#ffb08aff"
+    return {"name": "HitSpark", "position": [0, 1.3, 0.75], "components": [{
+        "type": "ParticleSystem", "_duration": 0.2, "_looping": False, "_playOnAwake": False,
+        "_startLifetime": 0.22, "_startSpeed": 4.5, "_startSize": 0.13, "_startColor": color,
+        "_gravityModifier": 0, "_maxParticles": 30, "_rateOverTime": 0, "_bursts": [{"time": 0, "count": 16}],
+        "_shape": "Sphere", "_shapeRadius": 0.05, "_material": "Spark"}]}
+
+
 def play(root, name):
     return {"target": f"{root}/Sounds/{name}", "component": "AudioSource", "method": "Play"}
 
@@ -92,7 +102,9 @@ def common_components(root, kind, controller, speed):
         {"type": "TargetAttractor", "_animAtions": root, "_aim": root, "_motionSolver": root,
          "_attractionRadius": 1.6},
         {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root, "_damageTrigger": f"{root}/DamageTrigger",
-         "_onPunchStart": [play(root, "Whoosh")], "_onDamageApplied": [play(root, "Hit")]},
+         "_onPunchStart": [play(root, "Whoosh")],
+         "_onDamageApplied": [play(root, "Hit"),
+                              {"target": f"{root}/HitSpark", "component": "ParticleSystem", "method": "Play"}]},
         # Heavies shrug off hits: no hurt reaction interrupts their swing.
         {"type": "DamageHandler", "_healthSystem": root, "_animator": root,
          "_playDamageAnimation": kind not in ("Brute", "Boss")},
@@ -117,7 +129,7 @@ def player_template():
     ]
     return {"name": root, "tag": "Player", "layer": "Fighters", "components": comps,
             "children": [damage_trigger(root, "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player"),
-                         sounds("Player")]}
+                         sounds("Player"), hit_spark("Player")]}
 
 
 def enemy_template(kind):
@@ -133,7 +145,8 @@ def enemy_template(kind):
     if kind in ("Thug", "Runner"):
         comps.append({"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": True})
     return {"name": root, "tag": "Enemy", "layer": "Fighters", "components": comps,
-            "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind), sounds(kind)]}
+            "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind), sounds(kind),
+                         hit_spark(kind)]}
 
 
 def money_template():
