@@ -192,6 +192,10 @@ def arena(theme, length):
         objects.append(box(f"Crate{i}", (-2.2, h / 2, z + (i % 3) * 0.6), (1.0, h, 1.0), prop, collider=False))
     for i, z in enumerate(range(-5, int(length) + 8, 6)):
         objects.append(box(f"Pillar{i}", (-2.8, 2.5, z), (0.5, 5, 0.5), wall, collider=False))
+    # Windows and a trim line break up the back wall, so the fighters stand out against shapes.
+    for i, z in enumerate(range(-8, int(length) + 10, 5)):
+        objects.append(box(f"Window{i}", (-2.95, 3.9, z + 2.5), (0.1, 1.5, 1.9), "WindowGlass", collider=False))
+    objects.append(box("Trim", (-2.95, 2.6, length / 2 - 6), (0.12, 0.18, length + 40), "Trim", collider=False))
     return objects
 
 
@@ -348,7 +352,7 @@ LEVEL_MATERIALS = {
     "FloorConcrete": "#9a9a9a", "FloorAsphalt": "#5d6168", "FloorSand": "#d8c08c", "FloorDark": "#3c3a40",
     "FloorGold": "#e0b94c", "WallBrick": "#b5654b", "WallBlue": "#5277a8", "WallSand": "#c9a46a",
     "WallDark": "#433d4f", "WallGold": "#f0d27a", "PropCrate": "#a97942", "PropBarrel": "#4f7f4a",
-    "PropRed": "#a33a3a", "PropGold": "#fff0b0",
+    "PropRed": "#a33a3a", "PropGold": "#fff0b0", "WindowGlass": "#2d3f5e", "Trim": "#e8e0d0",
 }
 
 
