@@ -89,7 +89,8 @@ def screens():
             {"name": "GameScreen", "components": [full_rect(), gate("Screens/GameScreen/Hud")], "children": [
                 {"name": "Hud", "active": False, "components": [full_rect()], "children": [
                     {"name": "MoneyBack", "components": [rect((1, 1), None, (330, 110), (-200, -110)),
-                                                         {"type": "UiImage", "_color": "#00000080"}]},
+                                                         {"type": "UiImage", "_color": "#00000080",
+                                                          "_raycastTarget": False}]},
                     text("MoneyCounter", "0", 72, (-200, -110), anchor=(1, 1), box=(330, 110),
                          color="#ffd54aff", extra=[{"type": "CurrencyDrawer", "_currencyLabel": "Screens/GameScreen/Hud/MoneyCounter"}]),
                     text("LevelLabel", "Level 1", 56, (0, -110), anchor=(0.5, 1), box=(500, 100),
