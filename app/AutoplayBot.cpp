@@ -1,12 +1,13 @@
 #include "app/AutoplayBot.h"
 
+#include "app/BotTrace.h"
+#include "app/SceneQueries.h"
+
 #include "combat/health/BrakkaHealthSystem.h"
 #include "fighters/Unit.h"
-#include "flow/BrakkaLevel.h"
 #include "flow/GameController.h"
 #include "flow/GameState.h"
 #include "flow/LevelSequencer.h"
-#include "flow/LevelStage.h"
 #include "persistence/GameSaver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -35,17 +35,6 @@ constexpr float kAttackReach = 5.0f;
 constexpr float kBonusChance = 0.15f;
 // How long a person waits for a pressed button to have an effect before pressing it again.
 constexpr float kPatience = 8.0f;
-
-template <class T> std::vector<T*> FindAll() {
-    std::vector<T*> found;
-    for (const auto& scene : Platform::Engine::Current().GetWorld().Scenes()) {
-        for (Platform::GameObject* root : scene->GetRootGameObjects()) {
-            for (T* t : root->GetComponentsInChildren<T>())
-                found.push_back(t);
-        }
-    }
-    return found;
-}
 
 bool Alive(const Unit& unit) {
     const auto* health = unit.HealthSystem();
@@ -93,7 +82,9 @@ std::string CurrentLevelName() {
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(long plays, std::FILE* out) : _plays(plays), _out(out) {}
+AutoplayBot::AutoplayBot(long plays, std::FILE* out) : _plays(plays), _out(out) {
+    if (BotTrace::Wanted()) _trace = std::make_unique<BotTrace>();
+}
 AutoplayBot::~AutoplayBot() = default;
 
 void AutoplayBot::BeforeFrame() {
@@ -102,8 +93,6 @@ void AutoplayBot::BeforeFrame() {
     const double now = Platform::Time::RealtimeSinceStartup();
     const int state = CurrentState();
     if (state != _lastState) {
-        if (std::getenv("BRAKKA_BOT_TRACE"))
-            std::fprintf(stderr, "frame %ld: state %d\n", Platform::Time::FrameCount(), state);
         // Something new on screen: a person takes a moment before reacting to it.
         WaitReaction(now);
         if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
@@ -115,34 +104,7 @@ void AutoplayBot::BeforeFrame() {
         _lastState = state;
     }
     if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
-    if (std::getenv("BRAKKA_BOT_TRACE")) {
-        if (Platform::Time::FrameCount() % 60 == 0) {
-            for (Unit* unit : FindAll<Unit>()) {
-                if (unit->GetGameObject().GetTag() == "Player" && unit->HealthSystem())
-                    std::fprintf(stderr, "frame %ld: player health %.0f\n", Platform::Time::FrameCount(),
-                                 unit->HealthSystem()->Health());
-            }
-        }
-        static int lastAlive = -1;
-        int alive = 0;
-        for (Unit* unit : FindAll<Unit>()) alive += unit->GetGameObject().GetTag() == "Enemy" && Alive(*unit);
-        if (alive != lastAlive) std::fprintf(stderr, "frame %ld: %d enemies alive\n", Platform::Time::FrameCount(), alive);
-        lastAlive = alive;
-        for (BrakkaLevel* level : FindAll<BrakkaLevel>()) {
-            static int last = -1;
-            int started = 0;
-            for (LevelStage* stage : FindAll<LevelStage>())
-                started = started * 2 + stage->IsStarted();
-            const int flags = 16 * started + level->LevelStarted + 2 * level->StageInProgress +
-                              4 * level->IsFinished + 8 * level->CurrentStageIndex;
-            if (flags != last)
-                std::fprintf(stderr,
-                             "frame %ld: stages %d level started %d stage %d in progress %d finished %d\n",
-                             Platform::Time::FrameCount(), started, level->LevelStarted,
-                             level->CurrentStageIndex, level->StageInProgress, level->IsFinished);
-            last = flags;
-        }
-    }
+    if (_trace) _trace->Frame(state);
     if (AnswerAdvertPage(now)) return;
     if (state == static_cast<int>(GameState::StartScreen))
         OnStartScreen(now);
@@ -224,9 +186,7 @@ bool AutoplayBot::TapObjectNamed(const char* name, double now) {
 }
 
 void AutoplayBot::Tap(Platform::Vector2 screenPoint) {
-    if (std::getenv("BRAKKA_BOT_TRACE"))
-        std::fprintf(stderr, "frame %ld: tap %.0f %.0f\n", Platform::Time::FrameCount(), screenPoint.x,
-                     screenPoint.y);
+    if (_trace) _trace->Tap(screenPoint);
     _pressPoint = screenPoint;
     Platform::Input::QueuePointer({1, Platform::PointerPhase::Down, screenPoint});
     _releaseFrame = Platform::Time::FrameCount() + kPressFrames;

@@ -3,9 +3,12 @@
 #include "platform/core/MathTypes.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace Brakka {
+
+class BotTrace;
 
 // A built-in player for --autoplay: it presses the screen like a finger does (through the
 // engine's pointer queue, so the game's own input path handles every press), with a person's
@@ -52,6 +55,7 @@ private:
     std::string _levelName;
     double _playSeconds = 0;
     bool _playRecorded = false;
+    std::unique_ptr<BotTrace> _trace;
 };
 
 } // namespace Brakka
