@@ -20,6 +20,11 @@ bool BotTrace::Wanted() {
 void BotTrace::Frame(int state) {
     if (state != _state) std::fprintf(stderr, "frame %ld: state %d\n", Platform::Time::FrameCount(), state);
     _state = state;
+    if (Platform::Time::TimeScale() != _timeScale) {
+        std::fprintf(stderr, "frame %ld: time scale %.2f\n", Platform::Time::FrameCount(),
+                     Platform::Time::TimeScale());
+        _timeScale = Platform::Time::TimeScale();
+    }
     Level();
     Fighters();
 }
