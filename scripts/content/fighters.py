@@ -63,7 +63,8 @@ def sounds(kind):
     # Heavier fighters sound lower.
     pitch = {"Player": 1.0, "Thug": 0.95, "Runner": 1.15, "Brute": 0.8, "Boss": 0.7}[kind]
     hit = "Hit1" if kind == "Player" else ("HeavyHit" if kind in ("Brute", "Boss") else "Hit2")
-    return {"name": "Sounds", "children": [sound("Hit", hit, 0.9, pitch), sound("Whoosh", "Whoosh1", 0.5, pitch),
+    whoosh = "Whoosh1" if kind == "Player" else "Whoosh2"
+    return {"name": "Sounds", "children": [sound("Hit", hit, 0.9, pitch), sound("Whoosh", whoosh, 0.5, pitch),
                                            sound("Fall", "RagdollImpact", 0.9, pitch)]}
 
 
