@@ -85,7 +85,8 @@ def main():
     for name, config in fighters.configs().items():
         write(out, f"assets/fighters/{name}.json", config)
     for name, template in fighters.templates().items():
-        write(out, f"templates/fighters/{name}.json", template)
+        folder = "economy" if name == "Money" else "fighters"
+        write(out, f"templates/{folder}/{name}.json", template)
     spawn_assets, level_scenes = scenes.spawn_assets_and_levels()
     for name, asset in spawn_assets.items():
         write(out, f"assets/spawns/{name}.json", asset)
