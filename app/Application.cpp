@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
+#include "app/AutoplayBot.h"
 #include "app/GameTypes.h"
+#include "app/glue/UiPresenter.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -8,12 +11,24 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/StartupHooks.h"
 #include "platform/core/Storage.h"
+#include "platform/core/Time.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
 namespace Brakka {
 
 namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// A frame that took longer (a stall, a dragged window) counts as this much game time, so the
+// game never leaps ahead by seconds at once.
+constexpr float kLongestFrame = 0.1f;
+
 Platform::EngineOptions EngineOptionsFor(const Options& options) {
     Platform::EngineOptions e;
     e.headless = options.headless;
@@ -25,41 +40,102 @@ Platform::EngineOptions EngineOptionsFor(const Options& options) {
     return e;
 }
 
-int RunHeadless(Platform::Engine& engine, const Options& options) {
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        engine.Frame(kFrame);
-        if (engine.QuitRequested()) break;
+// Adds rendering and sound: the null renderer and the silent driver headless, a window and the
+// sound device otherwise. Returns false with the reason when no window can be opened.
+bool AddPresentationSystems(Platform::Engine& engine, bool headless, std::string& error) {
+    // Before the renderer, so each frame draws the UI built for it.
+    engine.AddSystem(std::make_unique<UiPresenter>());
+    if (headless) {
+        engine.AddSystem(std::make_unique<Platform::RenderSystem>());
+        engine.AddSystem(std::make_unique<Platform::AudioSystem>(/*silent=*/true));
+        return true;
+    }
+    auto render = Platform::RenderSystem::CreateWindowed(Platform::WindowOptions{}, error);
+    if (!render) return false;
+    engine.AddSystem(std::move(render));
+    engine.AddSystem(std::make_unique<Platform::AudioSystem>(/*silent=*/false));
+    return true;
+}
+
+bool FrameBudgetSpent(const Options& options, long frame) {
+    return options.frames && frame >= *options.frames;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// In a window, waits out the rest of the frame when the game runs faster than its target frame
+// rate (a display without vsync would otherwise spin at hundreds of frames a second).
+void PaceFrame(Clock::time_point frameStart) {
+    const int rate = Platform::Time::TargetFrameRate();
+    if (rate <= 0) return;
+    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+}
+
+// Runs frames until the game quits, the frame budget is spent or the bot has played its plays.
+void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
+    auto last = Clock::now();
+    for (long frame = 0; !FrameBudgetSpent(options, frame); ++frame) {
+        float delta = kHeadlessFrame;
+        if (!options.headless) {
+            if (frame > 0) PaceFrame(last);
+            const auto now = Clock::now();
+            // The bot plays by the fixed step in a window too, so its plays repeat exactly.
+            if (frame > 0 && !bot)
+                delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+            last = now;
+        }
+        if (bot) bot->BeforeFrame();
+        engine.Frame(delta);
+        if (engine.QuitRequested() || (bot && bot->Finished())) break;
+    }
+}
+
+int SaveScreenshotIfAsked(const Options& options) {
+    if (!options.screenshot) return 0;
+    std::string error;
+    if (!Platform::SaveScreenshot(options.screenshot->string(), &error)) {
+        std::fprintf(stderr, "brakka: cannot write the screenshot %s: %s\n", options.screenshot->c_str(),
+                     error.c_str());
+        return 1;
     }
     return 0;
+}
+
+int Run(const Options& options) {
+    const Platform::EngineOptions engineOptions = EngineOptionsFor(options);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(engineOptions.contentRoot, ec)) {
+        std::fprintf(stderr, "brakka: content folder not found: %s\n", engineOptions.contentRoot.c_str());
+        return 1;
+    }
+    if (options.headless || options.autoplay) Platform::Log::SetQuiet(true);
+    Platform::Engine engine(engineOptions);
+    std::string error;
+    if (!AddPresentationSystems(engine, options.headless, error)) {
+        std::fprintf(stderr, "brakka: %s; run with --headless to play without a window\n", error.c_str());
+        return 1;
+    }
+    RegisterGameTypes();
+    Platform::StartupHooks::RunAll();
+    if (Platform::SceneManager::SceneCountInBuildSettings() == 0) {
+        std::fprintf(stderr, "brakka: content/project.json lists no scenes\n");
+        return 1;
+    }
+    std::unique_ptr<AutoplayBot> bot;
+    if (options.autoplay) bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout);
+    Platform::SceneManager::LoadSceneNow(Platform::SceneManager::GetSceneNameByBuildIndex(0),
+                                         Platform::LoadSceneMode::Single);
+    RunLoop(engine, options, bot.get());
+    if (bot) bot->PrintSummary();
+    return SaveScreenshotIfAsked(options);
 }
 } // namespace
 
 int RunApplication(const Options& options) {
     try {
-        const Platform::EngineOptions engineOptions = EngineOptionsFor(options);
-        std::error_code ec;
-        if (!std::filesystem::is_directory(engineOptions.contentRoot, ec)) {
-            std::fprintf(stderr, "error: content folder not found: %s\n", engineOptions.contentRoot.c_str());
-            return 1;
-        }
-        if (options.headless) Platform::Log::SetQuiet(true);
-        Platform::Engine engine(engineOptions);
-        RegisterGameTypes();
-        Platform::StartupHooks::RunAll();
-        if (Platform::SceneManager::SceneCountInBuildSettings() == 0) {
-            std::fprintf(stderr, "error: content/project.json lists no scenes\n");
-            return 1;
-        }
-        Platform::SceneManager::LoadSceneNow(Platform::SceneManager::GetSceneNameByBuildIndex(0),
-                                             Platform::LoadSceneMode::Single);
-        if (!options.headless) {
-            std::fprintf(stderr, "error: this build has no window yet; run with --headless\n");
-            return 1;
-        }
-        return RunHeadless(engine, options);
+        return Run(options);
     } catch (const Platform::ContentError& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+        std::fprintf(stderr, "brakka: %s\n", e.what());
         return 1;
     }
 }

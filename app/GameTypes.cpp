@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 
+#include "app/glue/GlueTypes.h"
+
 #include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
 #include "easing/EasingTypes.h"
@@ -9,9 +11,11 @@
 #include "fighters/FighterTypes.h"
 #include "flow/FlowTypes.h"
 #include "monetisation/analytics/MonetisationTypes.h"
+#include "persistence/PersistenceTypes.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/physics/PhysicsTypesRegistry.h"
 #include "platform/ui/UiRegistration.h"
+#include "presentation/PresentationTypes.h"
 #include "utilities/collision_delegates/CollisionDelegateTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
@@ -32,10 +36,13 @@ void RegisterGameTypes() {
     RegisterFlowTypes();
     RegisterFighterTypes();
     RegisterCombatTypes();
-    RegisterFighterControlTypes();
-    RegisterCombatMoveTypes();
     RegisterEnemyTypes();
     RegisterEconomyTypes();
+    RegisterFighterControlTypes();
+    RegisterCombatMoveTypes();
+    RegisterPersistenceTypes();
+    RegisterPresentationTypes();
+    RegisterGlueTypes();
 }
 
 } // namespace Brakka

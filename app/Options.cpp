@@ -20,6 +20,8 @@ std::string UsageText() {
            "  --content DIR       the content folder (default: the one next to the sources)\n"
            "  --seed N            seed of the random generator (default 1)\n"
            "  --screenshot FILE   write the last rendered frame as a PNG when the program exits\n"
+           "  --autoplay N        a built-in bot plays N plays, prints one line per play and a summary, "
+           "exits\n"
            "  --help              show this text\n";
 }
 
@@ -49,6 +51,14 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
                 break;
             }
             o.frames = n;
+        } else if (arg == "--autoplay") {
+            long n = 0;
+            if (!value(text)) break;
+            if (!ParseNumber(text, n) || n < 1) {
+                result.error = "option --autoplay needs a number of plays of at least 1, not '" + text + "'";
+                break;
+            }
+            o.autoplay = n;
         } else if (arg == "--seed") {
             if (!value(text)) break;
             if (!ParseNumber(text, o.seed)) {

@@ -16,6 +16,7 @@ struct Options {
     std::filesystem::path contentDirectory;
     std::uint32_t seed = 1;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<long> autoplay; // plays for the built-in bot
     bool help = false;
 };
 

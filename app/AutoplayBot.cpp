@@ -1,0 +1,222 @@
+#include "app/AutoplayBot.h"
+
+#include "app/BotTrace.h"
+#include "app/SceneQueries.h"
+
+#include "combat/health/BrakkaHealthSystem.h"
+#include "fighters/Unit.h"
+#include "flow/GameController.h"
+#include "flow/GameState.h"
+#include "flow/LevelSequencer.h"
+#include "persistence/GameSaver.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace Brakka {
+
+namespace {
+// A person needs about a quarter of a second to see something and press.
+constexpr float kReactionMin = 0.18f;
+constexpr float kReactionMax = 0.32f;
+// Pressing again and again as fast as a thumb does while a foe stands close.
+constexpr float kTapIntervalMin = 0.16f;
+constexpr float kTapIntervalMax = 0.30f;
+// A finger rests on the glass for a few frames.
+constexpr long kPressFrames = 4;
+// Enemies farther than this along the arena are not worth a tap yet (the dash reaches about this far).
+constexpr float kAttackReach = 5.0f;
+constexpr float kBonusChance = 0.15f;
+// How long a person waits for a pressed button to have an effect before pressing it again.
+constexpr float kPatience = 8.0f;
+
+bool Alive(const Unit& unit) {
+    const auto* health = unit.HealthSystem();
+    return health && health->IsAlive();
+}
+
+struct Foes {
+    float nearestLeft = std::numeric_limits<float>::max();
+    float nearestRight = std::numeric_limits<float>::max();
+    bool playerFound = false;
+};
+
+Foes LookAround() {
+    Foes foes;
+    Unit* player = nullptr;
+    std::vector<Unit*> enemies;
+    for (Unit* unit : FindAll<Unit>()) {
+        if (!unit->GetGameObject().IsActiveInHierarchy()) continue;
+        if (unit->GetGameObject().GetTag() == "Player")
+            player = unit;
+        else if (unit->GetGameObject().GetTag() == "Enemy" && Alive(*unit))
+            enemies.push_back(unit);
+    }
+    if (!player) return foes;
+    foes.playerFound = true;
+    const float playerZ = player->GetTransform().GetPosition().z;
+    for (Unit* enemy : enemies) {
+        const float dz = enemy->GetTransform().GetPosition().z - playerZ;
+        if (dz >= 0)
+            foes.nearestRight = std::min(foes.nearestRight, dz);
+        else
+            foes.nearestLeft = std::min(foes.nearestLeft, -dz);
+    }
+    return foes;
+}
+
+int CurrentState() {
+    const auto controllers = FindAll<GameStateController>();
+    return controllers.empty() ? -1 : controllers.front()->GetIntState();
+}
+
+std::string CurrentLevelName() {
+    if (BonusLvlManager::BonusLvlActivated) return "bonus";
+    return "level " + std::to_string(LevelSequencer::LevelInfo().Level + 1);
+}
+} // namespace
+
+AutoplayBot::AutoplayBot(long plays, std::FILE* out) : _plays(plays), _out(out) {
+    if (BotTrace::Wanted()) _trace = std::make_unique<BotTrace>();
+}
+AutoplayBot::~AutoplayBot() = default;
+
+void AutoplayBot::BeforeFrame() {
+    if (!Platform::Engine::HasCurrent()) return;
+    ReleaseIfDue();
+    const double now = Platform::Time::RealtimeSinceStartup();
+    const int state = CurrentState();
+    if (state != _lastState) {
+        // Something new on screen: a person takes a moment before reacting to it.
+        WaitReaction(now);
+        if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
+            if (_lastState != static_cast<int>(GameState::FinishScreen))
+                _playSeconds = 0; // a revive continues
+            _levelName = CurrentLevelName();
+            _playRecorded = false;
+        }
+        _lastState = state;
+    }
+    if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
+    if (_trace) _trace->Frame(state);
+    if (AnswerAdvertPage(now)) return;
+    if (state == static_cast<int>(GameState::StartScreen))
+        OnStartScreen(now);
+    else if (state == static_cast<int>(GameState::Game))
+        OnGame(now);
+    else if (state == static_cast<int>(GameState::FinishScreen))
+        OnFinishScreen(now);
+}
+
+void AutoplayBot::OnStartScreen(double now) {
+    if (!Ready(now) || Finished()) return;
+    const Platform::Vector2 size = Platform::Input::ScreenSize();
+    Tap({size.x * 0.5f, size.y * 0.45f});
+    WaitReaction(now);
+}
+
+void AutoplayBot::OnGame(double now) {
+    if (!Ready(now)) return;
+    const Foes foes = LookAround();
+    if (!foes.playerFound) return;
+    const float nearest = std::min(foes.nearestLeft, foes.nearestRight);
+    if (nearest > kAttackReach) return;
+    const int side = foes.nearestLeft < foes.nearestRight ? 1 : 2;
+    if (side != _lastSide && _lastSide != 0) {
+        // The foe to beat is now on the other side: notice it before turning.
+        _lastSide = side;
+        WaitReaction(now);
+        return;
+    }
+    _lastSide = side;
+    const Platform::Vector2 size = Platform::Input::ScreenSize();
+    const float x = side == 1 ? size.x * Platform::Random::Range(0.1f, 0.4f)
+                              : size.x * Platform::Random::Range(0.6f, 0.9f);
+    Tap({x, size.y * Platform::Random::Range(0.25f, 0.6f)});
+    _nextActionTime = now + Platform::Random::Range(kTapIntervalMin, kTapIntervalMax);
+}
+
+void AutoplayBot::OnFinishScreen(double now) {
+    if (!_playRecorded) RecordFinishedPlay();
+    if (!Ready(now) || Finished()) return;
+    // Now and then a person takes the bonus level when it is offered.
+    if (Platform::Engine::Current().GetWorld().Find("BonusButton") &&
+        Platform::Random::Value() < kBonusChance && TapObjectNamed("BonusButton", now)) {
+        return;
+    }
+    if (TapObjectNamed("NextButton", now) || TapObjectNamed("RestartButton", now)) {
+        // The screen fades and the next play loads: no need to press again unless nothing happens.
+        _nextActionTime = now + kPatience;
+    }
+}
+
+bool AutoplayBot::AnswerAdvertPage(double now) {
+    Platform::World& world = Platform::Engine::Current().GetWorld();
+    if (world.Find("Page")) {
+        // The ad network's full-screen page: its close button shows once the countdown allows.
+        if (Ready(now)) TapObjectNamed("CloseButton", now);
+        return true;
+    }
+    if (!world.Find("FakeAdsScreen")) return false;
+    if (!Ready(now)) return true;
+    // A person skips the advert as soon as it lets them, and takes a rewarded video's reward.
+    if (TapObjectNamed("CloseInterstitialButton", now) || TapObjectNamed("RecieveRewardButton", now) ||
+        TapObjectNamed("CloseRVButton", now)) {
+        return true;
+    }
+    return true;
+}
+
+bool AutoplayBot::TapObjectNamed(const char* name, double now) {
+    Platform::GameObject* object = Platform::Engine::Current().GetWorld().Find(name);
+    if (!object) return false;
+    auto* rect = object->GetComponent<Platform::RectTransform>();
+    if (!rect) return false;
+    Platform::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    WaitReaction(now);
+    return true;
+}
+
+void AutoplayBot::Tap(Platform::Vector2 screenPoint) {
+    if (_trace) _trace->Tap(screenPoint);
+    _pressPoint = screenPoint;
+    Platform::Input::QueuePointer({1, Platform::PointerPhase::Down, screenPoint});
+    _releaseFrame = Platform::Time::FrameCount() + kPressFrames;
+}
+
+void AutoplayBot::ReleaseIfDue() {
+    if (_releaseFrame < 0 || Platform::Time::FrameCount() < _releaseFrame) return;
+    Platform::Input::QueuePointer({1, Platform::PointerPhase::Up, _pressPoint});
+    _releaseFrame = -1;
+}
+
+void AutoplayBot::WaitReaction(double now) {
+    _nextActionTime = now + Platform::Random::Range(kReactionMin, kReactionMax);
+}
+
+void AutoplayBot::RecordFinishedPlay() {
+    _playRecorded = true;
+    ++_finished;
+    const bool won = GameController::HasPlayerWon;
+    if (won) ++_wins;
+    _totalGameSeconds += _playSeconds;
+    std::fprintf(_out, "play %ld: %s, %s, %.2f s, money %d\n", _finished, _levelName.c_str(),
+                 won ? "won" : "lost", _playSeconds, GameSaver::Save().Currency);
+    std::fflush(_out);
+}
+
+void AutoplayBot::PrintSummary() const {
+    std::fprintf(_out, "summary: %ld plays, %ld won, %ld lost, %.2f s of game time, money %d\n", _finished,
+                 _wins, _finished - _wins, _totalGameSeconds, GameSaver::Save().Currency);
+    std::fflush(_out);
+}
+
+} // namespace Brakka

@@ -1,0 +1,176 @@
+"""Fighter templates (the player, the enemy kinds, the boss) and their settings assets."""
+
+from . import rig
+
+FIGHTERS_LAYER_MASK = 1 << 3  # "Fighters"
+
+# Enemy kinds: EnemyConfig values and movement.
+ENEMIES = {
+    "Thug": {"health": 30, "coefficient": 1.0, "punchDelay": [0.9, 1.6], "firstPunch": 0.6, "restore": 0.4,
+             "distance": 0.95, "money": 2, "speed": 1.0},
+    "Runner": {"health": 18, "coefficient": 0.8, "punchDelay": [0.4, 0.9], "firstPunch": 0.3, "restore": 0.3,
+               "distance": 0.9, "money": 2, "speed": 1.6},
+    "Brute": {"health": 80, "coefficient": 1.8, "punchDelay": [1.4, 2.2], "firstPunch": 0.9, "restore": 0.2,
+              "distance": 1.1, "money": 4, "speed": 0.75},
+    "Boss": {"health": 220, "coefficient": 2.2, "punchDelay": [1.0, 1.8], "firstPunch": 0.8, "restore": 0.15,
+             "distance": 1.2, "money": 12, "speed": 0.85},
+}
+
+
+def player_config():
+    return {"type": "UnitConfig", "_damageCoefficient": 1,
+            "_healthConfig": {"MaxHealth": 100, "ExtraHealth": 0, "Regenerating": True, "RegenerationDelay": 4,
+                              "RegenerationTime": 8}}
+
+
+def enemy_config(kind):
+    e = ENEMIES[kind]
+    return {"type": "EnemyConfig", "_damageCoefficient": e["coefficient"],
+            "_healthConfig": {"MaxHealth": e["health"], "ExtraHealth": 0, "Regenerating": False,
+                              "RegenerationDelay": 2, "RegenerationTime": 3},
+            "_punchDelayRange": e["punchDelay"], "_firstPuchDelay": e["firstPunch"],
+            "_takeDamageRestoreTime": e["restore"], "_targetDistance": e["distance"], "_movementDelay": 1,
+            "_moneyDropCount": e["money"]}
+
+
+def config_name(kind):
+    return "PlayerConfig" if kind == "Player" else f"{kind}Config"
+
+
+def hit_box(root):
+    # The body others hit and aim at: from the feet (aim rays start at the fighter's position) to the head.
+    # The small solid core puts the kinematic body into the simulation, so its triggers meet the
+    # level's static trigger zones.
+    return [{"type": "CapsuleCollider", "_isTrigger": True, "_radius": 0.32, "_height": 1.9, "_center": [0, 0.95, 0]},
+            {"type": "SphereCollider", "_radius": 0.15, "_center": [0, 0.95, 0]},
+            {"type": "UnitTrigger", "_unit": root}]
+
+
+def damage_trigger(root, victims):
+    return {"name": "DamageTrigger", "layer": "Triggers", "position": [0, 1.0, 0.55],
+            "components": [
+                {"type": "CapsuleCollider", "_isTrigger": True, "_radius": 0.65, "_height": 1.6},
+                {"type": "TriggerDelegate", "mode": "OnEnterAndExit", "layerMask": FIGHTERS_LAYER_MASK,
+                 "tagMask": {"mask": 1, "tags": [victims]}},
+                {"type": "DamageTriggerResizer", "_collider": f"{root}/DamageTrigger"}]}
+
+
+def sound(name, clip, volume=1.0, pitch=1.0):
+    return {"name": name, "components": [{"type": "AudioSource", "_clip": clip, "_volume": volume, "_pitch": pitch}]}
+
+
+def sounds(kind):
+    # Heavier fighters sound lower.
+    pitch = {"Player": 1.0, "Thug": 0.95, "Runner": 1.15, "Brute": 0.8, "Boss": 0.7}[kind]
+    hit = "Hit1" if kind == "Player" else ("HeavyHit" if kind in ("Brute", "Boss") else "Hit2")
+    whoosh = "Whoosh1" if kind == "Player" else "Whoosh2"
+    return {"name": "Sounds", "children": [sound("Hit", hit, 0.9, pitch), sound("Whoosh", whoosh, 0.5, pitch),
+                                           sound("Fall", "RagdollImpact", 0.9, pitch)]}
+
+
+def hit_spark(kind):
+    """A burst of sparks where the blow lands, in front of the attacker at chest height."""
+    color = "#fff3a8ff" if kind == "Player" else "#ffb08aff"
+    return {"name": "HitSpark", "position": [0, 1.3, 0.75], "components": [{
+        "type": "ParticleSystem", "_duration": 0.2, "_looping": False, "_playOnAwake": False,
+        "_startLifetime": 0.22, "_startSpeed": 4.5, "_startSize": 0.13, "_startColor": color,
+        "_gravityModifier": 0, "_maxParticles": 30, "_rateOverTime": 0, "_bursts": [{"time": 0, "count": 16}],
+        "_shape": "Sphere", "_shapeRadius": 0.05, "_material": "Spark"}]}
+
+
+def play(root, name):
+    return {"target": f"{root}/Sounds/{name}", "component": "AudioSource", "method": "Play"}
+
+
+def common_components(root, kind, controller, speed):
+    return [
+        {"type": "Unit", "_unitConfig": config_name(kind), "_healthSystem": root, "_motionSolver": root,
+         "_rootMotionMovement": root, "_aim": root, "_limbs": root, "_animDamage": root,
+         "_comboManager": root},
+        {"type": "Rigidbody", "_isKinematic": True, "_useGravity": False},
+        *hit_box(root),
+        {"type": "BrakkaHealthSystem",
+         "_onDeath": [{"target": f"{root}/Ragdoll", "component": "RagdollAnimatedSwitch", "method": "ActivatePhysics"},
+                      play(root, "Fall")]},
+        {"type": "MotionSolver", "_rotationSpeed": 16},
+        {"type": "Animator", "_controller": controller},
+        {"type": "AnimatorActionProcessor", "_animator": root},
+        {"type": "UnitAim", "_motionSolver": root, "_animator": root, "_raycastMask": FIGHTERS_LAYER_MASK,
+         "_maxDistance": 9},
+        {"type": "RootMotionMovement", "_animator": root, "_motionSolver": root, "_maxSpeed": speed,
+         "_stopDistance": 0.2},
+        {"type": "UnitLimbs"},
+        {"type": "TargetAttractor", "_animAtions": root, "_aim": root, "_motionSolver": root,
+         "_attractionRadius": 1.6},
+        {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root, "_damageTrigger": f"{root}/DamageTrigger",
+         "_onPunchStart": [play(root, "Whoosh")],
+         "_onDamageApplied": [play(root, "Hit"),
+                              {"target": f"{root}/HitSpark", "component": "ParticleSystem", "method": "Play"}]},
+        # Heavies shrug off hits: no hurt reaction interrupts their swing.
+        {"type": "DamageHandler", "_healthSystem": root, "_animator": root,
+         "_playDamageAnimation": kind not in ("Brute", "Boss")},
+        {"type": "RotateToDamageCauser", "_healthSystem": root, "_motionSolver": root},
+        {"type": "UnitDeathHandler", "_unit": root, "_ragdoll": f"{root}/Ragdoll", "_destroyDelay": 4},
+    ]
+
+
+def player_template():
+    root = "Player"
+    comps = common_components(root, "Player", "Fighter", 1.7)
+    comps += [
+        {"type": "PlayerUnit", "_animActions": root},
+        {"type": "PlayerMovementBounds"},
+        {"type": "PlayerInputHandler", "_aim": root, "_comboManager": root, "_dash": root},
+        {"type": "DashToEnemy", "_animator": root, "_aim": root, "_motionSolver": root, "_dashSpeed": 16,
+         "_dashMinDistance": 1.1, "_dashMaxDistance": 7},
+        {"type": "ComboSequenceHandler", "_sequenceSize": 4, "_randomize": False, "_playerHandler": True},
+        {"type": "ComboManager", "_animActions": root, "_comboSequenceHandler": root},
+        {"type": "SlowMotionApplier", "_applySlowMotion": True},
+        {"type": "BoundsCollisionEvent", "_motionSolver": root},
+    ]
+    return {"name": root, "tag": "Player", "layer": "Fighters", "components": comps,
+            "children": [damage_trigger(root, "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player"),
+                         sounds("Player"), hit_spark("Player")]}
+
+
+def enemy_template(kind):
+    root = kind
+    comps = common_components(root, kind, "Enemy", ENEMIES[kind]["speed"])
+    comps += [
+        {"type": "ComboManager", "_animActions": root},
+        {"type": "EnemyAI", "_unit": root, "_updatePlayerPositionDelay": 0.25},
+        {"type": "MoneyDropper", "_unit": root, "_dropType": "Money"},
+    ]
+    # Rank-and-file enemies grow with the player's progress (the upgrade sets their damage
+    # coefficient); heavies keep the fixed strength of their own config.
+    if kind in ("Thug", "Runner"):
+        comps.append({"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": True})
+    return {"name": root, "tag": "Enemy", "layer": "Fighters", "components": comps,
+            "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind), sounds(kind),
+                         hit_spark(kind)]}
+
+
+def money_template():
+    """One dropped amount of money: a burst of spinning coins that settle on the floor."""
+    coins = {"name": "Coins", "components": [{
+        "type": "ParticleSystem", "_duration": 1, "_looping": False, "_playOnAwake": True, "_startLifetime": 1.6,
+        "_startSpeed": 3.5, "_startSize": 0.16, "_startColor": "#ffd54aff", "_gravityModifier": 1.2,
+        "_maxParticles": 40, "_rateOverTime": 0, "_bursts": [{"time": 0, "count": 12}], "_shape": "Cone",
+        "_shapeAngle": 35, "_shapeRadius": 0.1, "_material": "Coin"}],
+        "rotation": [-90, 0, 0]}
+    return {"name": "Money", "components": [{"type": "MoneyObject", "_particles": ["Money/Coins"]}],
+            "children": [coins]}
+
+
+def templates():
+    out = {"Player": player_template(), "Money": money_template()}
+    for kind in ENEMIES:
+        out[kind] = enemy_template(kind)
+    return out
+
+
+def configs():
+    out = {"PlayerConfig": player_config()}
+    for kind in ENEMIES:
+        out[config_name(kind)] = enemy_config(kind)
+    return out

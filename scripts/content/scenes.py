@@ -1,0 +1,361 @@
+"""The game scene (player, camera rig, screens, controller) and the level scenes."""
+
+GC = {"target": "Controller", "component": "GameController"}
+
+# Camera: stands on the +x side looking toward -x, so +z is screen right.
+CAMERA_DISTANCE = 12
+CAMERA_HEIGHT = 3.3
+CAMERA_PITCH = 6
+CAMERA_FOV = 55
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "_anchorMin": list(anchor_min), "_anchorMax": list(anchor_max or anchor_min),
+            "_sizeDelta": list(size), "_anchoredPosition": list(pos), "_pivot": list(pivot)}
+
+
+def full_rect():
+    return rect((0, 0), (1, 1))
+
+
+def text(name, value, size, pos, anchor=(0.5, 0.5), box=(1000, 160), color="#ffffffff", active=True, extra=None):
+    comps = [rect(anchor, None, box, pos), {"type": "Text", "_text": value, "_fontSize": size, "_alignment": "Center",
+                                              "_color": color, "_raycastTarget": False}]
+    return {"name": name, "active": active, "components": comps + (extra or [])}
+
+
+def button(name, label, pos, method, color="#f5d132ff"):
+    return {"name": name, "components": [
+        rect((0.5, 0.5), None, (560, 170), pos), {"type": "UiImage", "_color": color},
+        {"type": "Button", "_onClick": [dict(GC, method=method), play("Sounds/Button")]}],
+        "children": [text("Label", label, 72, (0, 0), box=(560, 170), color="#1b1b1bff")]}
+
+
+def bonus_button():
+    """Offered on the win screen once three levels are behind the player (never after a bonus play)."""
+    b = button("BonusButton", "Bonus level", (0, -520), "BonusLvlClicked", color="#7ee08aff")
+    b["components"].append({"type": "ShowAfterLevelsPassed", "_levelsPassedCount": 3, "_showOnBonusLevel": False})
+    return b
+
+
+def sfx(name, clip, volume=1.0):
+    return {"name": name, "components": [{"type": "AudioSource", "_clip": clip, "_volume": volume}]}
+
+
+def play(path):
+    return {"target": path, "component": "AudioSource", "method": "Play"}
+
+
+def gate(target):
+    """An activation gate that shows or hides the object at target."""
+    return {"type": "Activatable", "onActivationChanged": [{"target": target, "method": "SetActive"}]}
+
+
+def panel(name, title, title_color, buttons):
+    base = f"Screens/FinishScreen/{name}"
+    listeners = [{"target": f"{base}/Panel", "method": "SetActive"}]
+    for b in buttons:
+        if any(c["type"] == "ShowAfterLevelsPassed" for c in b["components"]):
+            listeners.append({"target": f"{base}/Panel/{b['name']}", "component": "ShowAfterLevelsPassed",
+                              "method": "CheckNeedToShow"})
+    return {"name": name, "components": [full_rect(), {"type": "Activatable", "onActivationChanged": listeners}],
+            "children": [
+                {"name": "Panel", "active": False, "components": [full_rect()], "children": [
+                    {"name": "Dim", "components": [full_rect(), {"type": "UiImage", "_color": "#000000a0"}]},
+                    text("Title", title, 120, (0, 380), color=title_color)] + buttons}]}
+
+
+def screens():
+    return {"name": "Screens", "components": [
+        full_rect(),
+        {"type": "Canvas", "_scaleMode": "ScaleWithScreenSize", "_referenceResolution": [1080, 1920],
+         "_matchWidthOrHeight": 0.5}],
+        "children": [
+            # Behind everything: every press that no button takes is a left or right tap.
+            {"name": "Touch", "components": [full_rect(), {"type": "UiImage", "_color": "#00000000"},
+                                             {"type": "InputHandler"}]},
+            {"name": "StartScreen", "active": False, "components": [full_rect()], "children": [
+                {"name": "TapToStart", "components": [full_rect(), {"type": "UiImage", "_color": "#00000000"},
+                                                      {"type": "Button",
+                                                       "_onClick": [dict(GC, method="TapToStartClicked"),
+                                                                    play("Sounds/Button")]}]},
+                text("LevelLabel", "Level 1", 110, (0, -300), anchor=(0.5, 1),
+                     extra=[{"type": "LevelIndex", "_levelLabel": "Screens/StartScreen/LevelLabel"}]),
+                text("Prompt", "Tap to start", 80, (0, 380), anchor=(0.5, 0), color="#ffffffff",
+                     extra=[{"type": "PulseScale", "amplitude": 0.08, "frequency": 1.5}]),
+                text("Hint", "Tap left or right to punch that way", 44, (0, 250), anchor=(0.5, 0),
+                     color="#ffffffcc"),
+            ]},
+            {"name": "GameScreen", "components": [full_rect(), gate("Screens/GameScreen/Hud")], "children": [
+                {"name": "Hud", "active": False, "components": [full_rect()], "children": [
+                    {"name": "MoneyBack", "components": [rect((1, 1), None, (330, 110), (-200, -110)),
+                                                         {"type": "UiImage", "_color": "#00000080",
+                                                          "_raycastTarget": False}]},
+                    text("MoneyCounter", "0", 72, (-200, -110), anchor=(1, 1), box=(330, 110),
+                         color="#ffd54aff", extra=[{"type": "CurrencyDrawer", "_currencyLabel": "Screens/GameScreen/Hud/MoneyCounter"}]),
+                    text("LevelLabel", "Level 1", 56, (0, -110), anchor=(0.5, 1), box=(500, 100),
+                         extra=[{"type": "LevelIndex", "_levelLabel": "Screens/GameScreen/Hud/LevelLabel"}]),
+                ]}]},
+            {"name": "FinishScreen", "components": [
+                full_rect(),
+                {"type": "Activatable",
+                 "onActivationChanged": [{"target": "Screens/FinishScreen", "component": "PlayerWinConditional",
+                                          "method": "SetActive"}]},
+                {"type": "PlayerWinConditional", "_onWin": "Screens/FinishScreen/Win",
+                 "_onLose": "Screens/FinishScreen/Lose"}],
+             "children": [
+                 panel("Win", "Level complete!", "#ffd54aff",
+                       [button("NextButton", "Next", (0, -300), "NextClicked"), bonus_button()]),
+                 panel("Lose", "Knocked out", "#ff6b5aff",
+                       [button("RestartButton", "Restart", (0, -300), "RestartClicked", color="#ffffffff")]),
+             ]},
+            {"name": "Fade", "components": [full_rect(), {"type": "UiImage", "_color": "#000000ff"},
+                                            {"type": "ScreenFade", "_graphic": "Screens/Fade", "_duration": 0.35}]},
+        ]}
+
+
+def controller():
+    state = lambda s, entries: {"State": s, "ActiveObjects": entries}
+    obj = lambda path: {"Mode": "Object", "SceneObject": path}
+    return {"name": "Controller", "components": [
+        {"type": "LevelManager", "levels": "Levels", "_bonusLvlsContainer": "BonusLevels", "levelConfig": "Controller"},
+        {"type": "LevelConfig", "levelManager": "Controller"},
+        {"type": "GameStateController", "stateInfo": [
+            state(0, []),
+            state(1, [obj("Screens/StartScreen")]),
+            state(2, []),
+            state(3, [obj("Screens/FinishScreen")]),
+        ]},
+        {"type": "GameController", "_playerUnit": "Player", "_stateController": "Controller",
+         "_levelManager": "Controller", "_fade": "Screens/Fade", "_finishScreenDelay": 1.2,
+         "_gameScreen": "Screens/GameScreen"},
+        {"type": "LevelAttemptsCounter", "_levelManager": "Controller"},
+        {"type": "DroppedMoneyBuffer", "_moneyTemplate": "Money"},
+        # Each round of the six levels makes the enemies a little tougher.
+        {"type": "EnemyUpgradeSystem", "_increaseDamageCoef": 0.1, "_increaseHealthCoef": 0.15,
+         "_upgradeEnemiesAfterLevels": [6, 12, 18, 24, 30]},
+        {"type": "OnLevelWinEvent", "_levelManager": "Controller", "OnLevelFinished": [play("Sounds/Win")]},
+        {"type": "OnLevelFailEvent", "_levelManager": "Controller", "OnlevelFailed": [play("Sounds/Lose")]},
+    ]}
+
+
+def camera_rig():
+    return {"name": "CameraRig", "components": [{"type": "CameraFollow", "_target": "Player", "_sharpness": 5}],
+            "children": [
+                {"name": "MainCamera", "tag": "MainCamera", "position": [CAMERA_DISTANCE, CAMERA_HEIGHT, 0],
+                 "rotation": [CAMERA_PITCH, 270, 0],
+                 "components": [{"type": "Camera", "_fieldOfView": CAMERA_FOV, "_backgroundColor": "#8fc6e8ff",
+                                 "_farClipPlane": 120}]},
+                {"name": "ScreenBounds", "components": [
+                    {"type": "ScreenToWorldBounds", "_cornerBottomLeft": "CameraRig/ScreenBounds/Left",
+                     "_cornerUpperRight": "CameraRig/ScreenBounds/Right"}],
+                 "children": [{"name": "Left", "position": [0, 0, -3.5]}, {"name": "Right", "position": [0, 0, 3.5]}]},
+            ]}
+
+
+def game_scene():
+    return {"objects": [
+        controller(),
+        {"template": "Player", "name": "Player", "position": [0, 0, 0]},
+        camera_rig(),
+        {"name": "Sun", "rotation": [50, 235, 0], "components": [
+            {"type": "Light", "_color": "#fff4e0ff", "_intensity": 1.1}]},
+        screens(),
+        {"name": "Sounds", "children": [sfx("Button", "Button", 0.7), sfx("Win", "Win"), sfx("Lose", "Lose")]},
+    ]}
+
+
+# ----------------------------------------------------------------------------------------------
+# Levels
+
+STAGE_SPACING = 9
+STAGE_HALF_WIDTH = 4.2
+
+
+def box(name, pos, size, material, layer=None, collider=True):
+    comps = [{"type": "MeshRenderer", "_mesh": "Box", "_material": material}]
+    if collider:
+        comps.insert(0, {"type": "BoxCollider"})
+    o = {"name": name, "position": list(pos), "scale": list(size), "components": comps}
+    if layer:
+        o["layer"] = layer
+    return o
+
+
+def arena(theme, length):
+    """Floor, back wall and props along the whole level."""
+    floor, wall, prop = theme
+    objects = [box("Floor", (4, -0.5, length / 2 - 6), (16, 1, length + 40), floor),
+               box("Kerb", (1.6, 0.04, length / 2 - 6), (0.25, 0.08, length + 40), wall, collider=False),
+               box("BackWall", (-3.2, 3, length / 2 - 6), (0.4, 9, length + 40), wall, collider=False)]
+    for i, z in enumerate(range(-6, int(length) + 8, 4)):
+        h = 1.2 + (i * 7 % 5) * 0.35
+        objects.append(box(f"Crate{i}", (-2.2, h / 2, z + (i % 3) * 0.6), (1.0, h, 1.0), prop, collider=False))
+    for i, z in enumerate(range(-5, int(length) + 8, 6)):
+        objects.append(box(f"Pillar{i}", (-2.8, 2.5, z), (0.5, 5, 0.5), wall, collider=False))
+    # Windows and a trim line break up the back wall, so the fighters stand out against shapes.
+    for i, z in enumerate(range(-8, int(length) + 10, 5)):
+        objects.append(box(f"Window{i}", (-2.95, 3.9, z + 2.5), (0.1, 1.5, 1.9), "WindowGlass", collider=False))
+    objects.append(box("Trim", (-2.95, 2.6, length / 2 - 6), (0.12, 0.18, length + 40), "Trim", collider=False))
+    return objects
+
+
+def stage(level_path, index, z, spawner, scenario=None):
+    gate_listeners = [{"target": f"{level_path}/{'Stage' + str(index + 1)}/Zone", "method": "SetActive"}]
+    if index == 0:
+        # The level hands the player its combos once everything has started up.
+        gate_listeners.append({"target": level_path, "component": "PlayerComboOverrider",
+                               "method": "OverridePlayerCombos"})
+    name = f"Stage{index + 1}"
+    path = f"{level_path}/{name}"
+    comps = [{"type": "LevelStage", "_playerBounds": f"{path}/Bounds", "_playerInputActive": True},
+             {"type": "OverridePlayerFlyToWallSpeedOnStage", "_stage": path, "_newSpeed": -1}]
+    if scenario:
+        comps.append({"type": "FirstLevelScenarioStage", "_stage": path, "_boss": scenario,
+                      "_healthbarEnableDelay": 0.5})
+    else:
+        comps.append({"type": "SpawnStage", "_stage": path, "_spawner": f"{level_path}/Spawners/{spawner}"})
+    return {"name": name, "position": [0, 0, z], "components": comps, "children": [
+        {"name": "Bounds", "components": [{"type": "PlayerStageBounds", "_cornerBottomLeft": f"{path}/Bounds/Min",
+                                           "_cornerUpperRight": f"{path}/Bounds/Max"}],
+         "children": [{"name": "Min", "position": [0, 0, -STAGE_HALF_WIDTH]},
+                      {"name": "Max", "position": [0, 3, STAGE_HALF_WIDTH]}]},
+        # The zone opens a moment after the level has started up: a player standing in it from the
+        # first frame must be seen after the level has initialised its stages.
+        {"name": "ZoneGate", "components": [
+            {"type": "Activatable", "onActivationChanged": gate_listeners},
+            {"type": "ActivateDelayed", "_objectToActivate": f"{path}/ZoneGate"}]},
+        {"name": "Zone", "layer": "Triggers", "active": False, "components": [
+            {"type": "BoxCollider", "_isTrigger": True, "_size": [3, 3, 1.2], "_center": [0, 1.5, 0]},
+            {"type": "TriggerDelegate", "mode": "OnEnter", "layerMask": 1 << 3,
+             "tagMask": {"mask": 1, "tags": ["Player"]},
+             "onTriggered": [{"target": path, "component": "LevelStage", "method": "PlayerTriggered"}]}]},
+    ]}
+
+
+THEMES = [
+    ("FloorConcrete", "WallBrick", "PropCrate"),
+    ("FloorAsphalt", "WallBlue", "PropCrate"),
+    ("FloorConcrete", "WallBrick", "PropBarrel"),
+    ("FloorSand", "WallSand", "PropCrate"),
+    ("FloorAsphalt", "WallDark", "PropBarrel"),
+    ("FloorDark", "WallDark", "PropRed"),
+]
+
+FOGS = ["#8fc6e8ff", "#a8c9e6ff", "#c9b8a6ff", "#e6cf9fff", "#7d8aa6ff", "#5e4a5aff"]
+
+
+# The combos the player fights with in each level (the first one a new level opens with): more of
+# them, and the harder-hitting ones, as the levels go on.
+LEVEL_COMBOS = [[0, 1], [0, 1, 2], [2, 0, 3, 1], [3, 1, 4, 2], [4, 3, 2, 1], [1, 4, 3, 0]]
+BONUS_COMBOS = [4, 1]
+
+
+def level_scene(name, stages, theme, fog, combos):
+    """stages: list of spawn config names, None for the scripted first stage."""
+    root = "Level"
+    length = STAGE_SPACING * (len(stages) - 1)
+    children = [{"name": "Spawn", "position": [0, 0, 0]},
+                {"name": "Enemies", "components": [{"type": "EnemyManager", "_enemyCounter": root,
+                                                     "OnEnemyDead": [play(f"{root}/Sounds/Coin")]}],
+                 "children": []},
+                {"name": "Sounds", "children": [sfx("Coin", "Coin", 0.8)]},
+                {"name": "Trash", "tag": "TrashBin"},
+                {"name": "Spawners", "children": []}]
+    enemies = next(c for c in children if c["name"] == "Enemies")
+    spawners = next(c for c in children if c["name"] == "Spawners")
+    for i, config in enumerate(stages):
+        z = i * STAGE_SPACING
+        if config is None:
+            boss = {"template": "Boss", "name": "ScenarioBoss", "position": [0, 0, 2.0], "rotation": [0, 180, 0],
+                    "components": [{"type": "EnemyAI", "_waitForStageIndex": i},
+                                   {"type": "ComboManager", "_comboOverride": 5}]}
+            enemies["children"].append(boss)
+            children.append(stage(root, i, z, None, scenario="Level/Enemies/ScenarioBoss"))
+        else:
+            spawner = f"Spawner{i + 1}"
+            spawners["children"].append({"name": spawner, "position": [0, 0, z],
+                                            "components": [{"type": "EnemySpawner", "_config": config,
+                                                            "_spawnScreenOffset": 1.5}]})
+            children.append(stage(root, i, z, spawner))
+    children += arena(theme, length)
+    return {"objects": [{"name": root, "components": [
+        {"type": "BrakkaLevel", "_playerSpawn": f"{root}/Spawn", "_enemyManager": f"{root}/Enemies",
+         "_trashBin": f"{root}/Trash"},
+        {"type": "EnemyCounter", "_spawnersParent": f"{root}/Spawners", "_enemiesParent": f"{root}/Enemies"},
+        {"type": "LevelStageMoneyHolder", "_brakkaLevel": root},
+        {"type": "PlayerComboOverrider", "_combosToOverride": combos},
+        {"type": "LevelLightingSettings", "_useFog": True, "_fogColor": fog, "_fogMode": "Linear",
+         "_fogStart": 18, "_fogEnd": 60}],
+        "children": children}]}
+
+
+def spawn(kinds_sides, start=1.0, max_enemies=3, delay=1.0, boss=False):
+    seq = []
+    for item in kinds_sides:
+        kind, side = item[0], item[1]
+        extra = item[2] if len(item) > 2 else 0
+        seq.append({"_side": side, "_additionalDelay": extra, "_unit": kind})
+    return {"type": "EnemySpawnConfig", "_startSpawnDelay": start, "_maxEnemies": max_enemies, "_spawnDelay": delay,
+            "_hasBoss": boss, "_sequence": seq}
+
+
+def alternate(kinds, first="Right"):
+    other = {"Right": "Left", "Left": "Right"}
+    out, side = [], first
+    for k in kinds:
+        out.append((k, side))
+        side = other[side]
+    return out
+
+
+# Levels: list of stages, each a spawn list (None: the scripted opening).
+LEVELS = [
+    [None, ["Thug", "Thug"], ["Thug", "Thug", "Thug"]],
+    [["Thug", "Thug", "Runner"], ["Thug", "Runner", "Thug", "Runner"], ["Thug", "Thug", "Runner", "Thug"]],
+    [["Runner", "Runner", "Thug"], ["Thug", "Brute", "Thug"], ["Runner", "Thug", "Runner", "Brute"]],
+    [["Thug", "Runner", "Thug", "Runner"], ["Brute", "Thug", "Runner", "Thug"],
+     ["Runner", "Runner", "Brute", "Thug", "Runner"]],
+    [["Runner", "Thug", "Runner", "Thug", "Runner"], ["Brute", "Runner", "Brute", "Thug"],
+     ["Thug", "Runner", "Thug", "Brute", "Runner"], ["Runner", "Brute", "Runner", "Brute", "Thug"]],
+    [["Thug", "Runner", "Brute", "Runner", "Thug"], ["Brute", "Runner", "Thug", "Brute", "Runner"],
+     ["Runner", "Runner", "Brute", "Thug", "Runner", "Brute"], ["Thug", "Runner", "Boss", "Runner"]],
+]
+BONUS = [["Thug"] * 6, ["Runner", "Thug"] * 4]
+
+
+def spawn_assets_and_levels():
+    assets, scenes = {}, {}
+    for n, stages in enumerate(LEVELS, start=1):
+        names = []
+        for s, kinds in enumerate(stages, start=1):
+            if kinds is None:
+                names.append(None)
+                continue
+            name = f"Level{n}Stage{s}"
+            cap = min(2 + n // 2, 4)
+            delay = max(1.4 - 0.15 * n, 0.5)
+            assets[name] = spawn(alternate(kinds, "Right" if s % 2 else "Left"), start=1.0, max_enemies=cap,
+                                 delay=delay, boss="Boss" in kinds)
+            names.append(name)
+        scenes[f"Level{n}"] = level_scene(f"Level{n}", names, THEMES[n - 1], FOGS[n - 1], LEVEL_COMBOS[n - 1])
+    names = []
+    for s, kinds in enumerate(BONUS, start=1):
+        name = f"Bonus1Stage{s}"
+        assets[name] = spawn(alternate(kinds), start=0.6, max_enemies=4, delay=0.4)
+        names.append(name)
+    scenes["Bonus1"] = level_scene("Bonus1", names, ("FloorGold", "WallGold", "PropGold"), "#f3d98aff",
+                                   BONUS_COMBOS)
+    return assets, scenes
+
+
+LEVEL_MATERIALS = {
+    "FloorConcrete": "#9a9a9a", "FloorAsphalt": "#5d6168", "FloorSand": "#d8c08c", "FloorDark": "#3c3a40",
+    "FloorGold": "#e0b94c", "WallBrick": "#b5654b", "WallBlue": "#5277a8", "WallSand": "#c9a46a",
+    "WallDark": "#433d4f", "WallGold": "#f0d27a", "PropCrate": "#a97942", "PropBarrel": "#4f7f4a",
+    "PropRed": "#a33a3a", "PropGold": "#fff0b0", "WindowGlass": "#2d3f5e", "Trim": "#e8e0d0",
+}
+
+
+def level_materials():
+    return {k: {"type": "Material", "_color": v + "ff", "_shader": "Ramp"} for k, v in LEVEL_MATERIALS.items()}

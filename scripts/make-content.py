@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Writes Brakka's designer data into content/: the fighter rigs, their clips and animator
+controllers, the action and settings assets, the game scene and the level scenes.
+
+The content is generated so that proportions, timings and level layouts stay consistent (one
+place for the rig's bones, one for the combos); the JSON it writes is the content the game reads.
+
+    python3 scripts/make-content.py            # writes content/
+    python3 scripts/make-content.py --out DIR  # writes somewhere else (tests, experiments)
+"""
+
+import argparse
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from content import clips, fighters, moves, rig, scenes  # noqa: E402
+
+
+def write(root, relative, data):
+    path = os.path.join(root, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def project():
+    return {
+        "scenes": ["Game"] + [f"Level{i}" for i in range(1, len(scenes.LEVELS) + 1)] + ["Bonus1"],
+        "layers": ["Default", "TransparentFX", "IgnoreRaycast", "Fighters", "Triggers", "UI", "Ragdoll", "Walls"],
+        "tags": ["Player", "Enemy", "Wall", "TrashBin", "MainCamera"],
+        "physics": {
+            "gravity": [0, -9.81, 0],
+            "queriesHitTriggers": True,
+            "ignoreCollisions": [["Ragdoll", "Fighters"], ["Ragdoll", "Triggers"], ["Triggers", "Triggers"],
+                             ["Fighters", "Fighters"]],
+        },
+    }
+
+
+def settings_assets():
+    return {
+        "settings/RampRenderSettings": {"type": "RampRenderSettings", "settings": {
+            "attenuationPower": 2, "lightMinimum": 0.35, "lightMaximum": 1, "shadowIntencity": 0.6,
+            "shadowMapClip": 0.45, "realtimeShadowClip": 0, "selfShadowColor": "#3a3f6bff"}},
+        "settings/GameSaverSettings": {"type": "GameSaverSettings"},
+        "combos/ComboDataList": {"type": "ComboDataList", "_comboDataList": [
+            {"ComboName": name} for name, _ in moves.COMBOS[:moves.PLAYABLE_COMBOS]]},
+        "levels/Levels": {"type": "LevelContainer",
+                          "levels": [{"m_SceneName": f"Level{i}"} for i in range(1, len(scenes.LEVELS) + 1)]},
+        "levels/BonusLevels": {"type": "LevelContainer", "levels": [{"m_SceneName": "Bonus1"}]},
+    }
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", default=os.path.join(here, "..", "content"))
+    out = parser.parse_args().out
+
+    write(out, "project.json", project())
+    all_clips = clips.all_clips()
+    hit_times = {}
+    for name, (clip, hit) in all_clips.items():
+        write(out, f"animation/clips/{name}.json", clip)
+        if hit is not None:
+            hit_times[name] = hit
+    lengths = {name: c["length"] for name, (c, _) in all_clips.items()}
+    write(out, "animation/controllers/Fighter.json", moves.controller(lengths, "", slow_motion=True))
+    write(out, "animation/controllers/Enemy.json", moves.controller(lengths, "E", slow_motion=False))
+    for prefix in ("", "E"):
+        for name, action in moves.actions(hit_times, prefix).items():
+            write(out, f"assets/actions/{name}.json", action)
+    for name, action in moves.shared_actions(hit_times["SuperMove"]).items():
+        write(out, f"assets/actions/{name}.json", action)
+    for name, material in {**rig.materials(), **scenes.level_materials()}.items():
+        write(out, f"assets/materials/{name}.json", material)
+    write(out, "assets/materials/Coin.json", {"type": "Material", "_color": "#ffd54aff", "_shader": "Particle",
+                                               "_blendMode": "Alpha"})
+    write(out, "assets/materials/Spark.json", {"type": "Material", "_color": "#ffffffff", "_shader": "Particle",
+                                                "_blendMode": "Additive"})
+    for name, config in fighters.configs().items():
+        write(out, f"assets/fighters/{name}.json", config)
+    for name, template in fighters.templates().items():
+        folder = "economy" if name == "Money" else "fighters"
+        write(out, f"templates/{folder}/{name}.json", template)
+    spawn_assets, level_scenes = scenes.spawn_assets_and_levels()
+    for name, asset in spawn_assets.items():
+        write(out, f"assets/spawns/{name}.json", asset)
+    for name, asset in settings_assets().items():
+        write(out, f"assets/{name}.json", asset)
+    write(out, "scenes/Game.json", scenes.game_scene())
+    for name, scene in level_scenes.items():
+        write(out, f"scenes/{name}.json", scene)
+
+
+if __name__ == "__main__":
+    main()

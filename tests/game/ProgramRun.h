@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace GameTesting {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;                 // standard output
+    std::vector<std::string> playLines; // the bot's lines of finished plays
+};
+
+// Runs the brakka program with these arguments (and a fresh data directory) and collects what
+// it prints on standard output.
+ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDirectory);
+
+// A fresh, empty directory below the system's temporary folder.
+std::filesystem::path FreshDirectory(const std::string& name);
+
+} // namespace GameTesting
