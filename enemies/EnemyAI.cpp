@@ -46,8 +46,8 @@ bool EnemyAI::SelfAlive() const {
     return health && health->IsAlive();
 }
 
-// Waits are built outside the routines' bodies: a local that lives across a co_await inside a loop
-// body is not built afresh on every pass by the compiler (GCC 12).
+// Waits are built outside the routines' co_await expressions: GCC 12 destroys a closure that owns a
+// capture twice when it is built inside one.
 Wait EnemyAI::UntilRecovered() const {
     Platform::Ref<const EnemyAI> self(this);
     return Wait::Until([self] { return !self || !self->_restoringAfterDamage; });

@@ -43,8 +43,6 @@ void EnemySpawner::StartSpawn() {
 
 Platform::Routine EnemySpawner::SpawnRoutine() {
     co_await Platform::Wait::Seconds(_config ? _config->StartSpawnDelay() : 0.0f);
-    // Declared outside the loop: a local that lives across a co_await inside a loop body is not
-    // built afresh on every pass by the compiler (GCC 12), which shows as a use after free.
     EnemySpawnConfig::Settings entry;
     while (true) {
         // The config is read afresh at every step: an override takes effect at once.
@@ -72,7 +70,8 @@ Platform::Routine EnemySpawner::SpawnRoutine() {
     }
 }
 
-// Built outside the routine, so that the loop above holds no capturing local of its own.
+// Built outside the routine's co_await expressions: GCC 12 destroys a closure that owns a capture
+// twice when it is built inside one.
 Platform::Wait EnemySpawner::WaitForRoom() const {
     Platform::Ref<const EnemySpawner> self(this);
     return Platform::Wait::Until([self] {

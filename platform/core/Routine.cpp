@@ -14,6 +14,8 @@ bool RoutineHandle::IsDone() const {
     return !record || record->done;
 }
 
+// A predicate that owns what it captures goes into a named Wait before the co_await: GCC 12
+// destroys such a closure twice when it is built inside the co_await expression itself.
 Wait Wait::Until(std::function<bool()> predicate) {
     Wait wait(Kind::Until);
     wait._predicate = std::move(predicate);

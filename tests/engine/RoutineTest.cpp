@@ -3,6 +3,9 @@
 #include "tests/support/EngineTest.h"
 
 #include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace Platform;
 
@@ -134,6 +137,34 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsSafely) {
     host.StartRoutine(DeactivateSelf(&host, &after));
     StepFrames(5);
     EXPECT_EQ(after, 0);
+}
+
+// The form routines use for waits whose predicate owns something (GCC 12 destroys such a closure
+// twice when it is built inside the co_await expression itself): the wait is a named local, here
+// inside a loop body next to a per-pass local, both living across the co_await.
+Routine PollWithOwningWait(std::shared_ptr<int> gate, std::vector<std::string>* log) {
+    for (int pass = 0;; ++pass) {
+        const std::string label = "pass " + std::to_string(pass);
+        Wait open = Wait::Until([gate] { return *gate > 0; });
+        co_await open;
+        log->push_back(label);
+    }
+}
+
+TEST_F(RoutineTest, OwningWaitInALoopIsReleasedOnceAndLoopLocalsAreRebuilt) {
+    auto gate = std::make_shared<int>(1);
+    std::vector<std::string> log;
+    host.StartRoutine(PollWithOwningWait(gate, &log));
+    StepFrames(3);
+    *gate = 0;
+    StepFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"pass 0", "pass 1", "pass 2"}));
+
+    // Stopped while it waits: the frame's copy and the scheduler's copy each let go exactly once.
+    host.GetGameObject().SetActive(false);
+    StepFrames(1);
+    EXPECT_EQ(gate.use_count(), 1);
+    EXPECT_EQ(*gate, 0);
 }
 
 TEST(CodeEvent, UnsubscribingDuringARaiseSkipsTheRemovedAndKeepsTheRest) {
