@@ -55,6 +55,12 @@ class Screenshots : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+#if defined(__SANITIZE_ADDRESS__)
+        // The display stack (D-Bus, the GL driver) keeps allocations until exit, after it has
+        // unloaded the driver, so the leak checker cannot tell them from ours in a windowed run.
+        // Headless runs of the program are still checked.
+        ::setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+#endif
     }
     Platform::Image Shoot(const std::string& name, const std::string& arguments) {
         const auto dir = FreshDirectory(name);
