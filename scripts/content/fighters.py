@@ -39,10 +39,7 @@ def config_name(kind):
 
 def hit_box(root):
     # The body others hit and aim at: from the feet (aim rays start at the fighter's position) to the head.
-    # The small solid core puts the kinematic body into the simulation, so its triggers meet the
-    # level's static trigger zones.
     return [{"type": "CapsuleCollider", "_isTrigger": True, "_radius": 0.32, "_height": 1.9, "_center": [0, 0.95, 0]},
-            {"type": "SphereCollider", "_radius": 0.15, "_center": [0, 0.95, 0]},
             {"type": "UnitTrigger", "_unit": root}]
 
 

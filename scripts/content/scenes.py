@@ -208,7 +208,8 @@ def stage(level_path, index, z, spawner, scenario=None):
                                "method": "OverridePlayerCombos"})
     name = f"Stage{index + 1}"
     path = f"{level_path}/{name}"
-    comps = [{"type": "LevelStage", "_playerBounds": f"{path}/Bounds", "_playerInputActive": True},
+    # The scripted opening plays out by itself: the boss's blow throws the player into the wall.
+    comps = [{"type": "LevelStage", "_playerBounds": f"{path}/Bounds", "_playerInputActive": scenario is None},
              {"type": "OverridePlayerFlyToWallSpeedOnStage", "_stage": path, "_newSpeed": -1}]
     if scenario:
         comps.append({"type": "FirstLevelScenarioStage", "_stage": path, "_boss": scenario,

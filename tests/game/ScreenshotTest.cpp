@@ -88,8 +88,8 @@ TEST_F(Screenshots, StartScreenShowsTheLevelAndThePrompt) {
 }
 
 TEST_F(Screenshots, AFightShowsThePlayerEnemiesAndTheHud) {
-    // The bot taps to start and fights; about 12 s in, level 1 is in its second stage.
-    const Platform::Image image = Shoot("fight", "--autoplay 1 --seed 1 --frames 760");
+    // The bot taps to start and fights; about 10 s in, level 1 is in its second stage.
+    const Platform::Image image = Shoot("fight", "--autoplay 1 --seed 1 --frames 600");
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, {0, 0, 1, 1}, PlayerShirt), 150);
     const int enemies = CountPixels(image, {0, 0, 1, 1}, EnemyRed) +
