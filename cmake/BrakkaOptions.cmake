@@ -7,6 +7,11 @@ if(BRAKKA_CCACHE)
 endif()
 add_library(brakka_options INTERFACE)
 target_compile_options(brakka_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports impossible overlaps inside libstdc++'s own string code (a known false
+# positive of its -Wrestrict); it says nothing about ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(brakka_options INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 target_include_directories(brakka_options INTERFACE "${CMAKE_SOURCE_DIR}")
 if(BRAKKA_DEVELOPMENT_BUILD)
     target_compile_definitions(brakka_options INTERFACE BRAKKA_DEVELOPMENT_BUILD=1)
