@@ -20,6 +20,9 @@ void UiPresenter::OnPreRender() {
         });
         _projectedUi = ui;
     }
+    // A headless frame is never shown: building its UI triangles would only cost the bot and
+    // the benchmarks time. Presses still find their elements, since dispatch lays the UI out.
+    if (Platform::Renderer::Current().IsHeadless()) return;
     _list.Clear();
     ui->BuildDrawList(_list);
     Platform::Renderer::Current().SubmitUi(_list);
