@@ -5,6 +5,7 @@
 #include "monetisation/startup/InitializeSDK.h"
 #include "monetisation/startup/SdkInitializer.h"
 #include "monetisation/startup/SetATEStatus.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/StartupHooks.h"
@@ -256,6 +257,40 @@ TEST_F(SdkStartupChainTest, WithoutTheAssetNothingStartsAndNothingIsForwarded) {
     EXPECT_TRUE(Calls("social").empty());
     EXPECT_TRUE(Calls("analytics", "initialize").empty());
     EXPECT_EQ(Log().Count(Platform::LogLevel::Error), 0);
+}
+
+TEST_F(SdkStartupChainTest, ABrokenChainAssetIsAContentErrorNamingTheFileAndTheField) {
+    struct Case {
+        const char* chain;
+        const char* step; // InitializeAdjust.json, or nothing
+        const char* file;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"type": "SdkInitializer", "steps": ["NoSuchStep"]})", nullptr, "SdkInitializer", "steps"},
+        {R"({"type": "SdkInitializer", "steps": ["InitializeAdjust"]})",
+         R"({"type": "InitializeAdjust", "environment": "Staging"})", "InitializeAdjust", "environment"},
+        {R"({"type": "SdkInitializer", "steps": ["InitializeAdjust"]})",
+         R"({"type": "InitializeAdjust", "_developmentPlatform": "Console"})", "InitializeAdjust",
+         "_developmentPlatform"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto root = DataDirectory() / "broken-content";
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "assets");
+        std::ofstream(root / "assets/SdkInitializer.json") << c.chain;
+        if (c.step) std::ofstream(root / "assets/InitializeAdjust.json") << c.step;
+        Platform::Resources::SetContentRoot(root);
+        try {
+            InitializeSDK::Initialize();
+            ADD_FAILURE() << "no content error";
+        } catch (const Platform::ContentError& e) {
+            EXPECT_NE(e.File().find(c.file), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(InitializeSDK::Current(), nullptr);
+    }
 }
 
 // The token, from content or from the environment, reaches the SDK but no file and no log line.
