@@ -16,6 +16,7 @@
 #include "platform/sdk/VassikKit.h"
 #include "tests/monetisation/MonetisationFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
