@@ -14,6 +14,7 @@ struct AttributionState {
     bool started = false;
     AttributionEnvironment environment = AttributionEnvironment::Production;
     int components = 0;
+    bool warnedDropped = false;
 };
 
 AttributionState& State() {
@@ -97,7 +98,11 @@ void AttributionSdk::TrackEvent(const AttributionEvent& event) {
     SdkEventLog::Append(
         kSdk, "trackEvent",
         {{"event", event.EventToken()}, {"callbackParameters", parameters}, {"sent", started}});
-    if (!started) Log::Warning("Attribution SDK: not started; event '" + event.EventToken() + "' dropped");
+    // Once per run: on a desktop, where the SDK never starts, every event would repeat it.
+    if (!started && !State().warnedDropped) {
+        State().warnedDropped = true;
+        Log::Warning("Attribution SDK: not started; events are dropped until it starts");
+    }
 }
 
 int AttributionSdk::ComponentCount() {

@@ -69,7 +69,7 @@ public:
     static void Start(const AttributionConfig& config);
     static bool IsStarted();
     static AttributionEnvironment Environment();
-    // Sends one event; before a start the event is dropped with a warning.
+    // Sends one event; before a start the event is dropped (with a warning, the first time).
     static void TrackEvent(const AttributionEvent& event);
     // The number of SDK components alive in the scenes.
     static int ComponentCount();

@@ -37,6 +37,7 @@ TEST_F(AttributionAndSocialStandInTest, TheSocialSdkCompletesOnceAfterItsDelayAn
 TEST_F(AttributionAndSocialStandInTest, TheAttributionSdkStartsOnceWithATokenAndDropsEventsBefore) {
     StartSdk();
     AttributionSdk::TrackEvent(AttributionEvent("before"));
+    AttributionSdk::TrackEvent(AttributionEvent("before"));
     AttributionSdk::Start(AttributionConfig("", AttributionEnvironment::Production, true));
     EXPECT_FALSE(AttributionSdk::IsStarted());
     AttributionSdk::Start(AttributionConfig("tok-sdk-4411", AttributionEnvironment::Sandbox, true));
@@ -48,10 +49,11 @@ TEST_F(AttributionAndSocialStandInTest, TheAttributionSdkStartsOnceWithATokenAnd
     AttributionSdk::TrackEvent(after);
 
     const auto events = Calls("attribution", "trackEvent");
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0]["sent"], false);
-    EXPECT_EQ(events[1]["sent"], true);
-    EXPECT_EQ(events[1]["callbackParameters"]["level"], "2");
+    EXPECT_EQ(events[2]["sent"], true);
+    EXPECT_EQ(events[2]["callbackParameters"]["level"], "2");
+    EXPECT_EQ(Log().Count(Platform::LogLevel::Warning), 2); // one for the drops, one for the second start
     EXPECT_TRUE(Log().Contains("Attribution SDK: already started; the second start is ignored",
                                Platform::LogLevel::Warning));
     for (const auto& entry : Log().Entries())
