@@ -7,6 +7,7 @@
 #include "monetisation/calls/FakeAdsScreen.h"
 #include "monetisation/calls/RVShower.h"
 #include "monetisation/calls/VassikKitCallsSettings.h"
+#include "monetisation/startup/StartupTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/StartupHooks.h"
 #include "platform/core/TypeRegistry.h"
@@ -23,6 +24,7 @@ void RegisterMonetisationTypes() {
     registry.RegisterComponent<Tovel::VassikKitCalls::FakeAdsScreen>("FakeAdsScreen");
     registry.RegisterComponent<Tovel::VassikKitCalls::RVShower>("RVShower");
     registry.RegisterComponent<Tovel::VassikKitCalls::BannerShower>("BannerShower");
+    Tovel::SdkInitialization::RegisterStartupTypes();
 }
 
 void AddMonetisationStartupHooks() {
@@ -30,6 +32,7 @@ void AddMonetisationStartupHooks() {
     Platform::StartupHooks::Add([] { Platform::Sdk::SdkRuntime::Start(Platform::Engine::Current()); });
     Platform::StartupHooks::Add([] { Tovel::VassikKitCalls::Ads::OnInitialize(); });
     Platform::StartupHooks::Add([] { Tovel::VassikKitCalls::Analytics::InitializeGaLevelPrefix(); });
+    Tovel::SdkInitialization::AddStartupHook();
 }
 
 } // namespace Brakka

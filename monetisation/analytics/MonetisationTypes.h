@@ -7,7 +7,8 @@ namespace Brakka {
 void RegisterMonetisationTypes();
 
 // Adds the start-up hooks of adverts and analytics: the stand-in SDKs start in the current
-// engine, the banner is arranged and the analytics level prefix is read from its settings.
+// engine, the banner is arranged, the analytics level prefix is read from its settings and the
+// SDK start-up chain runs.
 void AddMonetisationStartupHooks();
 
 } // namespace Brakka

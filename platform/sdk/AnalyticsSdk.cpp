@@ -1,11 +1,23 @@
 #include "platform/sdk/AnalyticsSdk.h"
 
+#include "platform/core/Log.h"
 #include "platform/sdk/SdkEventLog.h"
 
 namespace Platform::Sdk {
 
 namespace {
 bool g_initialized = false;
+int g_settingsObjects = 0;
+} // namespace
+
+void AnalyticsSdkSettings::Awake() {
+    ++g_settingsObjects;
+}
+void AnalyticsSdkSettings::OnDestroy() {
+    --g_settingsObjects;
+}
+int AnalyticsSdkSettings::Count() {
+    return g_settingsObjects;
 }
 
 const char* ToString(ProgressionStatus status) {
@@ -60,8 +72,10 @@ const char* ToString(AdType type) {
 }
 
 void AnalyticsSdk::Initialize() {
+    const bool hasSettings = g_settingsObjects > 0;
+    SdkEventLog::Append("analytics", "initialize", {{"settingsObject", hasSettings}});
+    if (!hasSettings) Log::Warning("Analytics SDK: no settings object in the scene; using the defaults");
     g_initialized = true;
-    SdkEventLog::Append("analytics", "initialize");
 }
 
 bool AnalyticsSdk::IsInitialized() {

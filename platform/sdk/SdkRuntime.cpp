@@ -5,10 +5,13 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/HouseAdvertPage.h"
 #include "platform/sdk/HouseAdvertUi.h"
 #include "platform/sdk/KitRuntime.h"
 #include "platform/sdk/SdkEventLog.h"
+#include "platform/sdk/SocialSdk.h"
 
 #include <vector>
 
@@ -40,6 +43,8 @@ public:
 
 void RegisterSdkTypes() {
     TypeRegistry::Global().RegisterAsset<StandInSettings>("StandInSettings");
+    TypeRegistry::Global().RegisterComponent<AnalyticsSdkSettings>("AnalyticsSdkSettings");
+    TypeRegistry::Global().RegisterComponent<AttributionSdkComponent>("AttributionSdkComponent");
 }
 
 void SdkRuntime::Start(Engine& engine, Options options) {
@@ -92,12 +97,15 @@ void SdkRuntime::Tick() {
     for (auto& callback : due)
         callback();
     KitRuntime::Tick();
+    TickSocialSdk();
 }
 
 void SdkRuntime::Reset() {
     State() = RuntimeState{};
     KitRuntime::Reset();
     ResetAnalyticsSdk();
+    ResetAttributionSdk();
+    ResetSocialSdk();
     SdkEventLog::ResetQueries();
 }
 

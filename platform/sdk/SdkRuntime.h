@@ -45,7 +45,7 @@ public:
     static void Reset();
 };
 
-// Makes the stand-ins' settings asset known to content.
+// Makes the stand-ins' settings asset and scene components known to content.
 void RegisterSdkTypes();
 
 } // namespace Platform::Sdk

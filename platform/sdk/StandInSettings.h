@@ -19,6 +19,7 @@ public:
     float _minInterstitialInterval = 30.0f; // pacing: from the end of one interstitial to the next
     int _interstitialMinLevel = 1;          // the lowest level that may see interstitials
     int _rewardAmount = 1;
+    float _socialInitDelay = 1.0f; // from the social SDK's Init until its completion callback
 
     static void Describe(Fields<StandInSettings>& f) {
         f.Add("_initDelay", &StandInSettings::_initDelay)
@@ -28,7 +29,8 @@ public:
             .Add("_rewardedDuration", &StandInSettings::_rewardedDuration)
             .Add("_minInterstitialInterval", &StandInSettings::_minInterstitialInterval)
             .Add("_interstitialMinLevel", &StandInSettings::_interstitialMinLevel)
-            .Add("_rewardAmount", &StandInSettings::_rewardAmount);
+            .Add("_rewardAmount", &StandInSettings::_rewardAmount)
+            .Add("_socialInitDelay", &StandInSettings::_socialInitDelay);
     }
 };
 

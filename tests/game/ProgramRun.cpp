@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,10 +17,9 @@ std::filesystem::path FreshDirectory(const std::string& name) {
     return dir;
 }
 
-ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDirectory) {
+namespace {
+ProgramRun Run(const std::string& command) {
     ProgramRun run;
-    const std::string command = std::string("'") + BRAKKA_EXECUTABLE + "' " + arguments + " --data-dir '" +
-                                dataDirectory.string() + "' 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
@@ -31,6 +31,29 @@ ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path&
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("play ", 0) == 0) run.playLines.push_back(line);
     }
+    return run;
+}
+
+std::string ProgramCommand(const std::string& arguments, const std::filesystem::path& dataDirectory) {
+    return std::string("'") + BRAKKA_EXECUTABLE + "' " + arguments + " --data-dir '" +
+           dataDirectory.string() + "'";
+}
+} // namespace
+
+ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDirectory) {
+    return Run(ProgramCommand(arguments, dataDirectory) + " 2>/dev/null");
+}
+
+ProgramRun RunProgramWithErrors(const std::string& arguments, const std::filesystem::path& dataDirectory,
+                                const std::string& environment) {
+    // Kept beside the data directory, so that the program's own files stay apart from it.
+    const auto errorsFile = dataDirectory.parent_path() / (dataDirectory.filename().string() + "-stderr.txt");
+    ProgramRun run = Run("env " + environment + " " + ProgramCommand(arguments, dataDirectory) + " 2>'" +
+                         errorsFile.string() + "'");
+    std::ifstream in(errorsFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.errors = text.str();
     return run;
 }
 

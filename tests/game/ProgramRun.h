@@ -10,11 +10,15 @@ struct ProgramRun {
     int exitCode = -1;
     std::string output;                 // standard output
     std::vector<std::string> playLines; // the bot's lines of finished plays
+    std::string errors;                 // standard error, when asked for
 };
 
 // Runs the brakka program with these arguments (and a fresh data directory) and collects what
 // it prints on standard output.
 ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDirectory);
+// The same, with extra environment variables ("NAME=value ...") and standard error kept in errors.
+ProgramRun RunProgramWithErrors(const std::string& arguments, const std::filesystem::path& dataDirectory,
+                                const std::string& environment);
 
 // A fresh, empty directory below the system's temporary folder.
 std::filesystem::path FreshDirectory(const std::string& name);
