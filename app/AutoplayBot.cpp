@@ -1,5 +1,6 @@
 #include "app/AutoplayBot.h"
 
+#include "app/AutoplayShopper.h"
 #include "app/BotTrace.h"
 #include "app/SceneQueries.h"
 
@@ -116,6 +117,11 @@ void AutoplayBot::BeforeFrame() {
 
 void AutoplayBot::OnStartScreen(double now) {
     if (!Ready(now) || Finished()) return;
+    // Money to spare buys an upgrade first, through the shop's own buttons.
+    if (Platform::GameObject* upgrade = ChooseAffordableUpgrade()) {
+        TapObject(*upgrade, now);
+        return;
+    }
     const Platform::Vector2 size = Platform::Input::ScreenSize();
     Tap({size.x * 0.5f, size.y * 0.45f});
     WaitReaction(now);
@@ -175,8 +181,11 @@ bool AutoplayBot::AnswerAdvertPage(double now) {
 
 bool AutoplayBot::TapObjectNamed(const char* name, double now) {
     Platform::GameObject* object = Platform::Engine::Current().GetWorld().Find(name);
-    if (!object) return false;
-    auto* rect = object->GetComponent<Platform::RectTransform>();
+    return object && TapObject(*object, now);
+}
+
+bool AutoplayBot::TapObject(Platform::GameObject& object, double now) {
+    auto* rect = object.GetComponent<Platform::RectTransform>();
     if (!rect) return false;
     Platform::Vector3 corners[4];
     rect->GetWorldCorners(corners);

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace Platform {
+class GameObject;
+}
+
 namespace Brakka {
 
 class BotTrace;
@@ -34,6 +38,7 @@ private:
     void OnFinishScreen(double now);
     bool AnswerAdvertPage(double now);
     bool TapObjectNamed(const char* name, double now);
+    bool TapObject(Platform::GameObject& object, double now);
     void Tap(Platform::Vector2 screenPoint);
     void ReleaseIfDue();
     bool Ready(double now) const { return now >= _nextActionTime && _releaseFrame < 0; }
