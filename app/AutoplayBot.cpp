@@ -83,7 +83,8 @@ std::string CurrentLevelName() {
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(long plays, std::FILE* out) : _plays(plays), _out(out) {
+AutoplayBot::AutoplayBot(long plays, std::FILE* out)
+    : _plays(plays), _out(out), _shopper(std::make_unique<AutoplayShopper>(out)) {
     if (BotTrace::Wanted()) _trace = std::make_unique<BotTrace>();
 }
 AutoplayBot::~AutoplayBot() = default;
@@ -106,6 +107,7 @@ void AutoplayBot::BeforeFrame() {
     }
     if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
     if (_trace) _trace->Frame(state);
+    _shopper->ReportPurchase();
     if (AnswerAdvertPage(now)) return;
     if (state == static_cast<int>(GameState::StartScreen))
         OnStartScreen(now);
@@ -118,7 +120,7 @@ void AutoplayBot::BeforeFrame() {
 void AutoplayBot::OnStartScreen(double now) {
     if (!Ready(now) || Finished()) return;
     // Money to spare buys an upgrade first, through the shop's own buttons.
-    if (Platform::GameObject* upgrade = ChooseAffordableUpgrade()) {
+    if (Platform::GameObject* upgrade = _shopper->ChooseAffordableUpgrade()) {
         TapObject(*upgrade, now);
         return;
     }

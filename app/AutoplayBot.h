@@ -12,6 +12,7 @@ class GameObject;
 
 namespace Brakka {
 
+class AutoplayShopper;
 class BotTrace;
 
 // A built-in player for --autoplay: it presses the screen like a finger does (through the
@@ -61,6 +62,7 @@ private:
     double _playSeconds = 0;
     bool _playRecorded = false;
     std::unique_ptr<BotTrace> _trace;
+    std::unique_ptr<AutoplayShopper> _shopper;
 };
 
 } // namespace Brakka

@@ -3,6 +3,7 @@
 #include "app/SceneQueries.h"
 
 #include "economy/UpgradeButton.h"
+#include "persistence/GameSaver.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 
@@ -10,15 +11,27 @@
 
 namespace Brakka {
 
-Platform::GameObject* ChooseAffordableUpgrade() {
-    std::vector<Platform::GameObject*> offers;
+Platform::GameObject* AutoplayShopper::ChooseAffordableUpgrade() {
+    std::vector<UpgradeButton*> offers;
     for (UpgradeButton* upgrade : FindAll<UpgradeButton>()) {
-        Platform::GameObject& object = upgrade->GetGameObject();
-        const auto* button = object.GetComponent<Platform::Button>();
-        if (object.IsActiveInHierarchy() && button && button->IsInteractable()) offers.push_back(&object);
+        const auto* button = upgrade->GetComponent<Platform::Button>();
+        if (upgrade->_currentUpgrade && button && button->IsInteractable()) offers.push_back(upgrade);
     }
     if (offers.empty()) return nullptr;
-    return offers[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(offers.size())))];
+    UpgradeButton* chosen =
+        offers[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(offers.size())))];
+    _chosen = chosen->_currentUpgrade;
+    _levelBefore = chosen->_currentUpgrade->Level();
+    return &chosen->GetGameObject();
+}
+
+void AutoplayShopper::ReportPurchase() {
+    auto upgrade = _chosen.lock();
+    if (!upgrade || upgrade->Level() == _levelBefore) return;
+    std::fprintf(_out, "upgrade: %s level %d, money %d\n", upgrade->UpgradeName().c_str(), upgrade->Level(),
+                 GameSaver::Save().Currency);
+    std::fflush(_out);
+    _chosen.reset();
 }
 
 } // namespace Brakka
