@@ -9,7 +9,9 @@
 #include "economy/UpgradesReminder.h"
 #include "fighters/Unit.h"
 #include "persistence/GameSaver.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Input.h"
+#include "platform/core/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "presentation/TextColorSwapper.h"
@@ -321,6 +323,17 @@ TEST_F(UpgradeTest, TheColorSwapperStepsRoundItsColoursAndIgnoresIndicesOutsideT
     swapper->_colors.clear();
     swapper->SwapColors(); // an empty list changes nothing
     EXPECT_EQ(text->GetColor(), red);
+}
+
+TEST_F(UpgradeTest, ACapBelowZeroIsAContentErrorNamingTheAssetAndTheField) {
+    try {
+        Platform::Resources::Load<UpgradeComponent>("BadUpgrade");
+        ADD_FAILURE() << "no error";
+    } catch (const Platform::ContentError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("BadUpgrade"), std::string::npos) << message;
+        EXPECT_NE(message.find("_maxLevel"), std::string::npos) << message;
+    }
 }
 
 } // namespace
