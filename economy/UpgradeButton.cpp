@@ -27,7 +27,12 @@ void UpgradeButton::Awake() {
     if (!_currentUpgrade) return;
     UpdateTexts();
     if (_nameText) _nameText->SetText(_currentUpgrade->UpgradeName());
-    _currentUpgrade->OnLevelChanged.Subscribe(this, [this] { UpdateTexts(); });
+    // A new level has a new price: whether it can be paid is checked again too (the fighter's
+    // upgrade system may set the saved level after this button has looked).
+    _currentUpgrade->OnLevelChanged.Subscribe(this, [this] {
+        UpdateTexts();
+        CheckEnabled();
+    });
     CheckEnabled();
 }
 

@@ -17,7 +17,12 @@ void UpgradeComponent::OnEnable() {
                         : _increaseCostCoefficient1 < 0 ? "_increaseCostCoefficient1"
                         : _increaseCostCoefficient2 < 0 ? "_increaseCostCoefficient2"
                                                         : nullptr;
-    if (!field) return;
+    if (!field) {
+        // The price of the first level is known from the start, before anything sets a level:
+        // a shop button that looks first must not see a price of 0.
+        _cost = _increaseCostCoefficient2 + _level * _increaseCostCoefficient1;
+        return;
+    }
     auto file = Platform::Resources::FindFile("assets", GetName(), ".json");
     throw Platform::ContentError(file ? Platform::Resources::DisplayName(*file) : GetName(), GetName(), field,
                                  "must not be negative");

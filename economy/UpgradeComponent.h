@@ -32,7 +32,8 @@ public:
     // The effect of the current level: coefficient × level.
     float GetCoefficient() const { return _coefficient * static_cast<float>(_level); }
 
-    // A cap below 0 or a negative price is a content error naming the field.
+    // A cap below 0 or a negative price is a content error naming the field; otherwise the price
+    // of the next level is set.
     void OnEnable() override;
 
     static void Describe(Platform::Fields<UpgradeComponent>& f) {

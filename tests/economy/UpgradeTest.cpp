@@ -200,6 +200,16 @@ TEST_F(UpgradeTest, AnUnaffordableUpgradeIsOfferedForAVideoOnceAndPaidOnesReturn
     EXPECT_EQ(costText->GetColor(), kEnabledColor);
 }
 
+// The scene does not say whether the button or the fighter's upgrade system wakes first.
+TEST_F(UpgradeTest, AButtonThatWakesBeforeTheSavedLevelIsSetShowsThatLevelsPrice) {
+    WriteSave(200, {3, 0}); // level 4 costs 250
+    BuildHealthButton();
+    BuildFighter();
+    EXPECT_EQ(costText->GetText(), "250 <sprite index=0>");
+    EXPECT_FALSE(Interactable());
+    EXPECT_TRUE(rvButton->IsActiveSelf());
+}
+
 TEST_F(UpgradeTest, TheLevelsEffectsOnTheFightersConfig) {
     struct Case {
         CharacterUpgrade levels;

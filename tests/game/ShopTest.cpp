@@ -14,11 +14,15 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/StartupHooks.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdk/SdkRuntime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -32,6 +36,9 @@ protected:
         GetEngine().AddSystem(std::make_unique<Platform::AudioSystem>(true));
         Brakka::RegisterGameTypes();
         Platform::StartupHooks::RunAll();
+        // The hooks run once a process: the stand-in network starts again in this test's engine.
+        Platform::Sdk::SdkRuntime::Reset();
+        Platform::Sdk::SdkRuntime::Start(GetEngine());
         Platform::Input::SetScreenSize({720, 1280});
         GameSaver::ForgetLoadedRecord();
     }
@@ -57,7 +64,7 @@ protected:
     }
     Platform::GameObject& Object(const std::string& name) {
         Platform::GameObject* object = GetWorld().Find(name);
-        EXPECT_NE(object, nullptr) << name;
+        if (!object) throw std::runtime_error(name + " not found");
         return *object;
     }
     void Press(const std::string& name) {
@@ -70,9 +77,13 @@ protected:
         auto* text = Object(button).GetTransform().Find(child);
         return text ? text->GetGameObject().GetComponent<Platform::Text>()->GetText() : "(none)";
     }
-    // Found below the player, since the world finds active objects only.
-    Platform::GameObject& Particles() {
-        return Object("Player").GetTransform().Find("HealthUpParticles")->GetGameObject();
+    // Found below their parents, since the world finds active objects only.
+    Platform::GameObject& Particles() { return Below("Player", "HealthUpParticles"); }
+    Platform::GameObject& Video(const std::string& name) { return Below("Shop", name); }
+    Platform::GameObject& Below(const std::string& parent, const std::string& name) {
+        Platform::Transform* child = Object(parent).GetTransform().Find(name);
+        if (!child) throw std::runtime_error(name + " not found below " + parent);
+        return child->GetGameObject();
     }
     float PlayerMaxHealth() {
         return Object("Player").GetComponent<Brakka::Unit>()->HealthSystem()->MaxHealth();
@@ -103,12 +114,32 @@ TEST_F(Shop, TwoHealthLevelsBoughtOnTheStartScreenSurviveARestart) {
         EXPECT_EQ(TextOf("HealthButton", "Level"), "2");
         EXPECT_EQ(TextOf("HealthButton", "Cost"), "200 <sprite index=0>");
         EXPECT_FALSE(Object("HealthButton").GetComponent<Platform::Button>()->IsInteractable());
-        EXPECT_TRUE(Object("HealthVideo").IsActiveSelf());
+        EXPECT_TRUE(Video("HealthVideo").IsActiveSelf());
         EXPECT_FLOAT_EQ(PlayerMaxHealth(), baseHealth * 1.3f);
     };
     check("after buying");
     StartProgram();
     check("after a restart");
+}
+
+// Through the real calls layer and the stand-in network: the video's reward buys the level for
+// nothing, and the offer is not made again.
+TEST_F(Shop, AWatchedVideoBuysTheLevelItCouldNotPayFor) {
+    GameSaver::Save().Currency = 60;
+    GameSaver::SaveChanged();
+    StartProgram();
+    StepSeconds(2); // the network has started and loaded a video
+    ASSERT_TRUE(Video("DamageVideo").IsActiveSelf());
+    Press("DamageVideo");
+    StepSeconds(12); // a rewarded video grants its reward once it has run 10 s
+    EXPECT_EQ(GameSaver::Save().Upgrades.DamageUpgradeLevel, 1) << [&] {
+        std::ifstream in(DataDirectory() / "sdk-events.jsonl");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    EXPECT_EQ(GameSaver::Save().Currency, 60);
+    EXPECT_EQ(TextOf("DamageButton", "Level"), "1");
+    EXPECT_FALSE(Video("DamageVideo").IsActiveSelf());
+    EXPECT_TRUE(Video("HealthVideo").IsActiveSelf());
 }
 
 } // namespace
