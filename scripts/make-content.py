@@ -63,6 +63,7 @@ def write_shop(out):
     with open(os.path.join(out, "sprites", f"{shop.MONEY_ICON}.png"), "wb") as f:
         f.write(shop.money_icon_png())
     write(out, "animation/clips/Flex.json", shop.flex())
+    write(out, f"assets/materials/{shop.PARTICLE_MATERIAL}.json", shop.particle_material())
 
 
 def main():

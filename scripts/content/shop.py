@@ -22,6 +22,7 @@ SHOP = "Screens/StartScreen/Shop"
 UPGRADE_SYSTEM = {"target": "Player", "component": "UpgradeSystem"}
 ICONS = "ShopIcons"
 MONEY_ICON = "MoneyIcon"
+PARTICLE_MATERIAL = "UpgradeSpark"
 
 
 def upgrade_assets():
@@ -161,10 +162,15 @@ def start_screen_shop(sound):
 
 def upgrade_particles(name, color):
     return {"name": name, "active": False, "position": [0, 0.1, 0], "rotation": [-90, 0, 0], "components": [{
-        "type": "ParticleSystem", "_duration": 1, "_looping": True, "_playOnAwake": True, "_startLifetime": 0.9,
-        "_startSpeed": 2.6, "_startSize": 0.14, "_startColor": color, "_gravityModifier": -0.2,
-        "_maxParticles": 120, "_rateOverTime": 70, "_bursts": [{"time": 0, "count": 24}], "_shape": "Cone",
-        "_shapeAngle": 20, "_shapeRadius": 0.45, "_material": "Spark"}]}
+        "type": "ParticleSystem", "_duration": 1, "_looping": True, "_playOnAwake": True, "_startLifetime": 1.0,
+        "_startSpeed": 3.2, "_startSize": 0.13, "_startColor": color, "_gravityModifier": -0.1,
+        "_maxParticles": 200, "_rateOverTime": 130, "_bursts": [{"time": 0, "count": 30}], "_shape": "Cone",
+        "_shapeAngle": 25, "_shapeRadius": 0.55, "_material": PARTICLE_MATERIAL}]}
+
+
+def particle_material():
+    """Alpha-blended, so the effects keep their colour against a bright wall."""
+    return {"type": "Material", "_color": "#ffffffff", "_shader": "Particle", "_blendMode": "Alpha"}
 
 
 def player_components(root):
@@ -189,11 +195,12 @@ def flex():
 
 def upgrade_any_state():
     upgraded = lambda index: [{"if": "Upgraded"}, {"parameter": "UpgradeIndex", "equals": index}]
-    # A second purchase during the animation starts it again rather than waiting.
-    return [{"to": "PowerUp", "duration": 0.1, "fixedDuration": True, "conditions": upgraded(0), "name": "ToPowerUp",
-             "canTransitionToSelf": True},
+    # No transition into the state that plays: a state entered again is entered before it exits,
+    # which would switch its particles off while it plays. A second purchase of the same upgrade
+    # waits for the first animation to end.
+    return [{"to": "PowerUp", "duration": 0.1, "fixedDuration": True, "conditions": upgraded(0), "name": "ToPowerUp"},
             {"to": "HealthUp", "duration": 0.1, "fixedDuration": True, "conditions": upgraded(1),
-             "name": "ToHealthUp", "canTransitionToSelf": True}]
+             "name": "ToHealthUp"}]
 
 
 def upgrade_states():
