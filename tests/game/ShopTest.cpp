@@ -79,7 +79,7 @@ protected:
     }
     // Found below their parents, since the world finds active objects only.
     Platform::GameObject& Particles() { return Below("Player", "HealthUpParticles"); }
-    Platform::GameObject& Video(const std::string& name) { return Below("Shop", name); }
+    Platform::GameObject& ShopPart(const std::string& name) { return Below("Shop", name); }
     Platform::GameObject& Below(const std::string& parent, const std::string& name) {
         Platform::Transform* child = Object(parent).GetTransform().Find(name);
         if (!child) throw std::runtime_error(name + " not found below " + parent);
@@ -114,7 +114,7 @@ TEST_F(Shop, TwoHealthLevelsBoughtOnTheStartScreenSurviveARestart) {
         EXPECT_EQ(TextOf("HealthButton", "Level"), "2");
         EXPECT_EQ(TextOf("HealthButton", "Cost"), "200 <sprite index=0>");
         EXPECT_FALSE(Object("HealthButton").GetComponent<Platform::Button>()->IsInteractable());
-        EXPECT_TRUE(Video("HealthVideo").IsActiveSelf());
+        EXPECT_TRUE(ShopPart("HealthVideo").IsActiveSelf());
         EXPECT_FLOAT_EQ(PlayerMaxHealth(), baseHealth * 1.3f);
     };
     check("after buying");
@@ -129,7 +129,7 @@ TEST_F(Shop, AWatchedVideoBuysTheLevelItCouldNotPayFor) {
     GameSaver::SaveChanged();
     StartProgram();
     StepSeconds(2); // the network has started and loaded a video
-    ASSERT_TRUE(Video("DamageVideo").IsActiveSelf());
+    ASSERT_TRUE(ShopPart("DamageVideo").IsActiveSelf());
     Press("DamageVideo");
     StepSeconds(12); // a rewarded video grants its reward once it has run 10 s
     EXPECT_EQ(GameSaver::Save().Upgrades.DamageUpgradeLevel, 1) << [&] {
@@ -138,8 +138,19 @@ TEST_F(Shop, AWatchedVideoBuysTheLevelItCouldNotPayFor) {
     }();
     EXPECT_EQ(GameSaver::Save().Currency, 60);
     EXPECT_EQ(TextOf("DamageButton", "Level"), "1");
-    EXPECT_FALSE(Video("DamageVideo").IsActiveSelf());
-    EXPECT_TRUE(Video("HealthVideo").IsActiveSelf());
+    EXPECT_FALSE(ShopPart("DamageVideo").IsActiveSelf());
+    EXPECT_TRUE(ShopPart("HealthVideo").IsActiveSelf());
+}
+
+TEST_F(Shop, AfterTwoLossesAtALevelTheBannerPointsAtTheShopWhenALevelCanBePaid) {
+    for (int money : {99, 100}) {
+        SCOPED_TRACE(money);
+        GameSaver::Save().Currency = money;
+        GameSaver::Save().LevelInfo.AttemptsCount = 3;
+        GameSaver::SaveChanged();
+        StartProgram();
+        EXPECT_EQ(ShopPart("Reminder").IsActiveSelf(), money >= 100);
+    }
 }
 
 } // namespace
