@@ -1,5 +1,6 @@
 #include "app/AutoplayBot.h"
 
+#include "app/AutoplayShopper.h"
 #include "app/BotTrace.h"
 #include "app/SceneQueries.h"
 
@@ -82,7 +83,8 @@ std::string CurrentLevelName() {
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(long plays, std::FILE* out) : _plays(plays), _out(out) {
+AutoplayBot::AutoplayBot(long plays, std::FILE* out)
+    : _plays(plays), _out(out), _shopper(std::make_unique<AutoplayShopper>(out)) {
     if (BotTrace::Wanted()) _trace = std::make_unique<BotTrace>();
 }
 AutoplayBot::~AutoplayBot() = default;
@@ -105,6 +107,7 @@ void AutoplayBot::BeforeFrame() {
     }
     if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
     if (_trace) _trace->Frame(state);
+    _shopper->ReportPurchase();
     if (AnswerAdvertPage(now)) return;
     if (state == static_cast<int>(GameState::StartScreen))
         OnStartScreen(now);
@@ -116,6 +119,11 @@ void AutoplayBot::BeforeFrame() {
 
 void AutoplayBot::OnStartScreen(double now) {
     if (!Ready(now) || Finished()) return;
+    // Money to spare buys an upgrade first, through the shop's own buttons.
+    if (Platform::GameObject* upgrade = _shopper->ChooseAffordableUpgrade()) {
+        TapObject(*upgrade, now);
+        return;
+    }
     const Platform::Vector2 size = Platform::Input::ScreenSize();
     Tap({size.x * 0.5f, size.y * 0.45f});
     WaitReaction(now);
@@ -175,8 +183,11 @@ bool AutoplayBot::AnswerAdvertPage(double now) {
 
 bool AutoplayBot::TapObjectNamed(const char* name, double now) {
     Platform::GameObject* object = Platform::Engine::Current().GetWorld().Find(name);
-    if (!object) return false;
-    auto* rect = object->GetComponent<Platform::RectTransform>();
+    return object && TapObject(*object, now);
+}
+
+bool AutoplayBot::TapObject(Platform::GameObject& object, double now) {
+    auto* rect = object.GetComponent<Platform::RectTransform>();
     if (!rect) return false;
     Platform::Vector3 corners[4];
     rect->GetWorldCorners(corners);

@@ -6,8 +6,13 @@
 #include <memory>
 #include <string>
 
+namespace Platform {
+class GameObject;
+}
+
 namespace Brakka {
 
+class AutoplayShopper;
 class BotTrace;
 
 // A built-in player for --autoplay: it presses the screen like a finger does (through the
@@ -34,6 +39,7 @@ private:
     void OnFinishScreen(double now);
     bool AnswerAdvertPage(double now);
     bool TapObjectNamed(const char* name, double now);
+    bool TapObject(Platform::GameObject& object, double now);
     void Tap(Platform::Vector2 screenPoint);
     void ReleaseIfDue();
     bool Ready(double now) const { return now >= _nextActionTime && _releaseFrame < 0; }
@@ -56,6 +62,7 @@ private:
     double _playSeconds = 0;
     bool _playRecorded = false;
     std::unique_ptr<BotTrace> _trace;
+    std::unique_ptr<AutoplayShopper> _shopper;
 };
 
 } // namespace Brakka

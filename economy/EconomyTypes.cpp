@@ -2,6 +2,7 @@
 
 #include "economy/CurrencyDrawer.h"
 #include "economy/DroppedMoneyBuffer.h"
+#include "economy/HealthParticlesToggler.h"
 #include "economy/LevelStageMoneyHolder.h"
 #include "economy/MoneyDropper.h"
 #include "economy/MoneyIconAnimationTrigger.h"
@@ -9,6 +10,12 @@
 #include "economy/MoneyObject.h"
 #include "economy/MoneyParticlesMover.h"
 #include "economy/MoneyTargetCollider.h"
+#include "economy/PowerParticlesToggler.h"
+#include "economy/UpgradeButton.h"
+#include "economy/UpgradeComponent.h"
+#include "economy/UpgradeSystem.h"
+#include "economy/UpgradeVfxController.h"
+#include "economy/UpgradesReminder.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
@@ -26,6 +33,19 @@ void RegisterEconomyTypes() {
     registry.RegisterComponent<MoneyParticlesMover>("MoneyParticlesMover");
     registry.RegisterComponent<MoneyTargetCollider>("MoneyTargetCollider");
     registry.RegisterComponent<MoneyIconAnimationTrigger>("MoneyIconAnimationTrigger");
+    RegisterUpgradeTypes();
+}
+
+void RegisterUpgradeTypes() {
+    auto& registry = Platform::TypeRegistry::Global();
+    registry.RegisterEnum<ButtonColors>({{"Enabled", 0}, {"Disabled", 1}});
+    registry.RegisterAsset<UpgradeComponent>("UpgradeComponent");
+    registry.RegisterComponent<UpgradeSystem>("UpgradeSystem");
+    registry.RegisterComponent<UpgradeButton>("UpgradeButton");
+    registry.RegisterComponent<UpgradesReminder>("UpgradesReminder");
+    registry.RegisterComponent<UpgradeVfxController>("UpgradeVfxController");
+    registry.RegisterObject<HealthParticlesToggler>("HealthParticlesToggler");
+    registry.RegisterObject<PowerParticlesToggler>("PowerParticlesToggler");
 }
 
 } // namespace Brakka

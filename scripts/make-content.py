@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, fighters, moves, rig, scenes  # noqa: E402
+from content import clips, fighters, moves, rig, scenes, shop  # noqa: E402
 
 
 def write(root, relative, data):
@@ -53,6 +53,17 @@ def settings_assets():
                           "levels": [{"m_SceneName": f"Level{i}"} for i in range(1, len(scenes.LEVELS) + 1)]},
         "levels/BonusLevels": {"type": "LevelContainer", "levels": [{"m_SceneName": "Bonus1"}]},
     }
+
+
+def write_shop(out):
+    """The upgrade assets, the money icon of the shop's prices and the fighter's flex clip."""
+    for name, asset in shop.upgrade_assets().items():
+        write(out, f"assets/{name}.json", asset)
+    os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
+    with open(os.path.join(out, "sprites", f"{shop.MONEY_ICON}.png"), "wb") as f:
+        f.write(shop.money_icon_png())
+    write(out, "animation/clips/Flex.json", shop.flex())
+    write(out, f"assets/materials/{shop.PARTICLE_MATERIAL}.json", shop.particle_material())
 
 
 def main():
@@ -92,6 +103,7 @@ def main():
         write(out, f"assets/spawns/{name}.json", asset)
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
+    write_shop(out)
     write(out, "scenes/Game.json", scenes.game_scene())
     for name, scene in level_scenes.items():
         write(out, f"scenes/{name}.json", scene)

@@ -1,6 +1,6 @@
 """Fighter templates (the player, the enemy kinds, the boss) and their settings assets."""
 
-from . import rig
+from . import rig, shop
 
 FIGHTERS_LAYER_MASK = 1 << 3  # "Fighters"
 
@@ -125,9 +125,10 @@ def player_template():
         {"type": "SlowMotionApplier", "_applySlowMotion": True},
         {"type": "BoundsCollisionEvent", "_motionSolver": root},
     ]
+    comps += shop.player_components(root)
     return {"name": root, "tag": "Player", "layer": "Fighters", "components": comps,
             "children": [damage_trigger(root, "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player"),
-                         sounds("Player"), hit_spark("Player")]}
+                         sounds("Player"), hit_spark("Player")] + shop.player_children()}
 
 
 def enemy_template(kind):

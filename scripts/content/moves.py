@@ -1,5 +1,7 @@
 """Combos, their punch actions, hurt reactions and the fighters' animator controller."""
 
+from . import shop
+
 # Hurt reactions, picked by the animator's "DamageIndex".
 HURT_LIGHT, HURT_HEAVY, HURT_STAGGER, FLY_TO_WALL, WALL_IMPACT = 0, 1, 2, 3, 4
 
@@ -150,6 +152,10 @@ def controller(clip_lengths, prefix, slow_motion):
     ]
     if not slow_motion:
         base_states[7]["behaviours"] = base_states[7]["behaviours"][:2]
+    if prefix == "":
+        # Only the player buys upgrades.
+        any_state += shop.upgrade_any_state()
+        base_states += shop.upgrade_states()
     machines = [combo_machine(c, moves, clip_lengths, prefix, slow_motion) for c, (_, moves) in enumerate(COMBOS)]
     return {
         "parameters": [

@@ -1,5 +1,7 @@
 """The game scene (player, camera rig, screens, controller) and the level scenes."""
 
+from . import shop
+
 GC = {"target": "Controller", "component": "GameController"}
 
 # Camera: stands on the +x side looking toward -x, so +z is screen right.
@@ -85,6 +87,7 @@ def screens():
                      extra=[{"type": "PulseScale", "amplitude": 0.08, "frequency": 1.5}]),
                 text("Hint", "Tap left or right to punch that way", 44, (0, 250), anchor=(0.5, 0),
                      color="#ffffffcc"),
+                shop.start_screen_shop(play("Sounds/Button")),
             ]},
             {"name": "GameScreen", "components": [full_rect(), gate("Screens/GameScreen/Hud")], "children": [
                 {"name": "Hud", "active": False, "components": [full_rect()], "children": [

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -54,6 +55,29 @@ TEST(Autoplay, BadPlayCountsAreRefused) {
         const auto run = RunProgram(std::string("--headless --autoplay ") + value, FreshDirectory("bad"));
         EXPECT_EQ(run.exitCode, 2);
     }
+}
+
+// With money enough the bot shops before a play, through the start screen's buttons: the first
+// level of either upgrade costs 100.
+TEST(Autoplay, BuysAnUpgradeOnceItCanPayForOne) {
+    const auto run = RunProgram("--headless --autoplay 6 --seed 1", FreshDirectory("shopping"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(run.output);
+    int moneyBefore = -1, moneyAfter = -1;
+    char name[16] = {};
+    for (std::string line; std::getline(lines, line);) {
+        const auto money = line.rfind("money ");
+        if (line.rfind("upgrade: ", 0) == 0) {
+            ASSERT_EQ(std::sscanf(line.c_str(), "upgrade: %15s level 1, money %d", name, &moneyAfter), 2)
+                << line;
+            break;
+        }
+        if (money != std::string::npos) moneyBefore = std::stoi(line.substr(money + 6));
+    }
+    ASSERT_GE(moneyAfter, 0) << "no upgrade bought:\n" << run.output;
+    EXPECT_TRUE(std::string(name) == "Health" || std::string(name) == "Damage") << name;
+    EXPECT_GE(moneyBefore, 100);
+    EXPECT_EQ(moneyAfter, moneyBefore - 100);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -62,9 +63,15 @@ protected:
         ::setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
 #endif
     }
-    Platform::Image Shoot(const std::string& name, const std::string& arguments) {
+    // save: the save file's JSON for the run to start from, or empty for a fresh installation.
+    Platform::Image Shoot(const std::string& name, const std::string& arguments,
+                          const std::string& save = "") {
         const auto dir = FreshDirectory(name);
         const auto file = dir / (name + ".png");
+        if (!save.empty()) {
+            std::filesystem::create_directories(dir / "data" / "Prog");
+            std::ofstream(dir / "data" / "Prog" / "SData.json") << save;
+        }
         const auto run = RunProgram(arguments + " --screenshot '" + file.string() + "'", dir / "data");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         std::string error;
@@ -97,6 +104,31 @@ TEST_F(Screenshots, AFightShowsThePlayerEnemiesAndTheHud) {
                         CountPixels(image, {0, 0, 1, 1}, EnemyPurple);
     EXPECT_GT(enemies, 150);
     // The money counter in the top-right corner.
+    EXPECT_GT(CountPixels(image, {0.6f, 0, 1, 0.12f}, MoneyYellow), 40);
+}
+
+// The shop between levels: with 120 money the damage level (100) can be bought and shows bright;
+// the health level (150) cannot, so it is dimmed and offered for a video instead.
+TEST_F(Screenshots, TheStartScreenShowsTheShopWithAnAffordableAndAnUnaffordableUpgrade) {
+    const Platform::Image image =
+        Shoot("shop", "--frames 90",
+              R"({"Currency":120,"Upgrades":{"HealthUpgradeLevel":1,"DamageUpgradeLevel":0}})");
+    ASSERT_GT(image.width, 0);
+    const Region healthButton{0.07f, 0.24f, 0.46f, 0.43f}, damageButton{0.54f, 0.24f, 0.93f, 0.43f};
+    const Region healthVideo{0.09f, 0.45f, 0.44f, 0.49f}, damageVideo{0.56f, 0.45f, 0.91f, 0.49f};
+    auto brightOrange = [](int r, int g, int b) { return r > 190 && g > 110 && g < 160 && b < 70; };
+    auto brightRed = [](int r, int g, int b) { return r > 180 && g < 90 && b < 100; };
+    auto dimRed = [](int r, int g, int b) { return r > 55 && r < 110 && g < 45 && b < 50; };
+    auto videoGreen = [](int r, int g, int b) { return g > 140 && g > r + 60 && g > b + 40; };
+    const int area = int(0.39f * image.width * 0.19f * image.height);
+    EXPECT_GT(CountPixels(image, damageButton, brightOrange), area / 2);
+    EXPECT_GT(CountPixels(image, healthButton, dimRed), area / 2);
+    EXPECT_LT(CountPixels(image, healthButton, brightRed), area / 50);
+    EXPECT_GT(CountPixels(image, healthVideo, videoGreen), 1000);
+    EXPECT_LT(CountPixels(image, damageVideo, videoGreen), 50);
+    // The gold money icons beside both prices, and the balance in the top-right corner.
+    EXPECT_GT(CountPixels(image, {0.07f, 0.36f, 0.46f, 0.42f}, MoneyYellow), 100);
+    EXPECT_GT(CountPixels(image, {0.54f, 0.36f, 0.93f, 0.42f}, MoneyYellow), 100);
     EXPECT_GT(CountPixels(image, {0.6f, 0, 1, 0.12f}, MoneyYellow), 40);
 }
 

@@ -1,0 +1,37 @@
+#include "app/AutoplayShopper.h"
+
+#include "app/SceneQueries.h"
+
+#include "economy/UpgradeButton.h"
+#include "persistence/GameSaver.h"
+#include "platform/core/Random.h"
+#include "platform/ui/Button.h"
+
+#include <vector>
+
+namespace Brakka {
+
+Platform::GameObject* AutoplayShopper::ChooseAffordableUpgrade() {
+    std::vector<UpgradeButton*> offers;
+    for (UpgradeButton* upgrade : FindAll<UpgradeButton>()) {
+        const auto* button = upgrade->GetComponent<Platform::Button>();
+        if (upgrade->_currentUpgrade && button && button->IsInteractable()) offers.push_back(upgrade);
+    }
+    if (offers.empty()) return nullptr;
+    UpgradeButton* chosen =
+        offers[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(offers.size())))];
+    _chosen = chosen->_currentUpgrade;
+    _levelBefore = chosen->_currentUpgrade->Level();
+    return &chosen->GetGameObject();
+}
+
+void AutoplayShopper::ReportPurchase() {
+    auto upgrade = _chosen.lock();
+    if (!upgrade || upgrade->Level() == _levelBefore) return;
+    std::fprintf(_out, "upgrade: %s level %d, money %d\n", upgrade->UpgradeName().c_str(), upgrade->Level(),
+                 GameSaver::Save().Currency);
+    std::fflush(_out);
+    _chosen.reset();
+}
+
+} // namespace Brakka

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace Platform {
+class GameObject;
+}
+
+namespace Brakka {
+
+class UpgradeComponent;
+
+// The bot's shopping on the start screen: picks one of the upgrade buttons that can be pressed
+// now (the player can pay its price) with the seeded random generator, and reports each level
+// bought once the press has had its effect.
+class AutoplayShopper {
+public:
+    explicit AutoplayShopper(std::FILE* out) : _out(out) {}
+
+    // The button to press, or null when none can be.
+    Platform::GameObject* ChooseAffordableUpgrade();
+    // Prints "upgrade: <name> level <n>, money <m>" once the chosen level has been bought.
+    void ReportPurchase();
+
+private:
+    std::FILE* _out;
+    std::weak_ptr<UpgradeComponent> _chosen;
+    int _levelBefore = 0;
+};
+
+} // namespace Brakka
