@@ -138,8 +138,9 @@ def screens():
                                                                     play("Sounds/Button")]}]},
                 text("LevelLabel", "Level 1", 110, (0, -300), anchor=(0.5, 1),
                      extra=[{"type": "LevelIndex", "_levelLabel": "Screens/StartScreen/LevelLabel"}]),
+                # The pulse turns at frequency / pi radians a second: one breath in about two seconds.
                 text("Prompt", "Tap to start", 80, (0, 380), anchor=(0.5, 0), color="#ffffffff",
-                     extra=[{"type": "PulseScale", "amplitude": 0.08, "frequency": 1.5}, {"type": "ExecuteOnEnable"}]),
+                     extra=[{"type": "PulseScale", "amplitude": 0.08, "frequency": 10}, {"type": "ExecuteOnEnable"}]),
                 text("Hint", "Tap left or right to punch that way", 44, (0, 250), anchor=(0.5, 0),
                      color="#ffffffcc"),
             ]},
