@@ -12,6 +12,7 @@
 #include "platform/core/StartupHooks.h"
 #include "platform/core/Storage.h"
 #include "platform/core/Time.h"
+#include "platform/render/OffscreenScreenshot.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 
@@ -90,10 +91,14 @@ void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot)
     }
 }
 
-int SaveScreenshotIfAsked(const Options& options) {
+// A window already drew the last frame; a headless run draws it now, offscreen.
+int SaveScreenshotIfAsked(Platform::Engine& engine, const Options& options) {
     if (!options.screenshot) return 0;
     std::string error;
-    if (!Platform::SaveScreenshot(options.screenshot->string(), &error)) {
+    const std::string path = options.screenshot->string();
+    const bool saved = options.headless ? Platform::SaveOffscreenScreenshot(engine, path, &error)
+                                        : Platform::SaveScreenshot(path, &error);
+    if (!saved) {
         std::fprintf(stderr, "brakka: cannot write the screenshot %s: %s\n", options.screenshot->c_str(),
                      error.c_str());
         return 1;
@@ -127,7 +132,7 @@ int Run(const Options& options) {
                                          Platform::LoadSceneMode::Single);
     RunLoop(engine, options, bot.get());
     if (bot) bot->PrintSummary();
-    return SaveScreenshotIfAsked(options);
+    return SaveScreenshotIfAsked(engine, options);
 }
 } // namespace
 

@@ -12,9 +12,21 @@
 #include "combat/flytowall/FlyToWallValuesOverrider.h"
 #include "combat/stages/FirstLevelScenarioStage.h"
 #include "combat/stages/OverridePlayerFlyToWallSpeedOnStage.h"
+#include "persistence/SaveRanges.h"
+#include "platform/core/Resources.h"
+#include "platform/core/StartupHooks.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
+
+namespace {
+// The save's combo indices are checked against the catalogue of the game's combos.
+void TellTheSaveHowManyCombosThereAre() {
+    if (!Platform::Resources::FindFile("assets", "ComboDataList", ".json")) return;
+    if (auto list = Platform::Resources::Load<ComboDataList>("ComboDataList"))
+        SaveRanges::SetComboCount(list->ComboCount());
+}
+} // namespace
 
 void RegisterCombatMoveTypes() {
     auto& registry = Platform::TypeRegistry::Global();
@@ -33,6 +45,7 @@ void RegisterCombatMoveTypes() {
 
     registry.RegisterComponent<FirstLevelScenarioStage>("FirstLevelScenarioStage");
     registry.RegisterComponent<OverridePlayerFlyToWallSpeedOnStage>("OverridePlayerFlyToWallSpeedOnStage");
+    Platform::StartupHooks::Add(&TellTheSaveHowManyCombosThereAre);
 }
 
 } // namespace Brakka

@@ -1,8 +1,10 @@
 #include "combat/ComboSequence.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Brakka {
 
@@ -34,7 +36,15 @@ int ComboSequence::GetRandom() const {
 }
 
 void ComboSequence::InsertInRotation(int comboIndex, int positionInRotation) {
-    _combos.at(static_cast<std::size_t>(positionInRotation)) = comboIndex;
+    // A slot outside the sequence comes from a damaged save or a caller's mistake: say so and
+    // leave the sequence as it was, rather than end the game.
+    if (positionInRotation < 0 || positionInRotation >= Size()) {
+        Platform::Log::Error("ComboSequence: slot " + std::to_string(positionInRotation) +
+                             " is outside the " + std::to_string(Size()) + " slots; combo " +
+                             std::to_string(comboIndex) + " not inserted");
+        return;
+    }
+    _combos[static_cast<std::size_t>(positionInRotation)] = comboIndex;
     CalculateCount();
 }
 

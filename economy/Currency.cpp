@@ -25,7 +25,8 @@ void Currency::AddMoney(int add) {
 }
 
 bool Currency::GetMoney(int get) {
-    if (Value() < get) return false;
+    // Taking a negative amount would add money; spending never does.
+    if (get < 0 || Value() < get) return false;
     SetValue(Value() - get);
     OnGettedCount.Raise(get);
     OnCurrencyChanged.Raise(Value());

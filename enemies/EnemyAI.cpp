@@ -118,6 +118,8 @@ Platform::Routine EnemyAI::MoveToPlayer() {
         // A pause before walking after the player again, so that an enemy knocked away or left
         // behind reads as gathering itself rather than sliding after the player at once.
         co_await Wait::Seconds(_config->MovementDelay());
+        // A hit during the pause: the enemy recovers before it walks.
+        co_await UntilRecovered();
     }
     while (_player && DistanceToPlayer() > _config->TargetDistance()) {
         _movingFirstTime = false;

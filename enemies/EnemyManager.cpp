@@ -60,6 +60,9 @@ Unit* EnemyManager::CreateEnemy(const std::shared_ptr<Platform::Template>& unit,
 void EnemyManager::RegisterEnemyOnStage(Unit& enemy) {
     HealthSystems::BrakkaHealthSystem* health = enemy.HealthSystem();
     if (!health) return;
+    // A placed enemy killed before its stage began will never die again: counting it would hold
+    // the stage open for ever. (A spawned one registers before its health is set up.)
+    if (health->IsInitialized() && !health->IsAlive()) return;
     for (const auto& registered : _enemiesOnStage) {
         if (registered.Get() == health) return; // registered once, counted once
     }

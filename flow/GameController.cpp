@@ -112,7 +112,9 @@ Platform::Routine GameController::WaitForEndOfLevel() {
     if (HasPlayerWon) {
         OnLevelCompletedEvent.Raise();
         if (BonusLvlManager::BonusLvlActivated) {
-            BonusLvlManager::BonusLvlActivated = false;
+            // The flag is cleared as the finish screen is left: until then its screens (the
+            // offers, the reward) must still see that this play was the bonus level.
+            _bonusLevelWon = true;
             Report(FlowReport::BonusLevelCompleted);
             LevelSequencer::BonusLevelPassed();
         } else {
@@ -140,6 +142,7 @@ Platform::Routine GameController::FinishScreenState() {
         co_return;
     }
     co_await Wait::Until([] { return LevelAttemptsCounter::Calculated; });
+    if (_bonusLevelWon) BonusLvlManager::BonusLvlActivated = false;
     if (_bonusClicked) BonusLvlManager::BonusLvlActivated = true;
     if (_fade) {
         _fade->TryExecute(true);

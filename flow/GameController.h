@@ -79,6 +79,7 @@ private:
     bool _finishButtonClicked = false;
     bool _reviveClicked = false;
     bool _bonusClicked = false;
+    bool _bonusLevelWon = false;
 };
 
 // Shows the in-game screen while the level runs.

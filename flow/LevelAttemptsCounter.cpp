@@ -38,11 +38,14 @@ void LevelAttemptsCounter::OnDestroy() {
 
 Platform::Routine LevelAttemptsCounter::Count(Platform::Ref<BrakkaLevel> level) {
     Calculated = false;
-    // A new level number begins at attempt 1.
-    if (LastPlayed() != GameSaver::Save().LevelInfo.PassThrough) SetAttemptsCount(1);
+    // A new level number begins at attempt 1; so does the first level of a fresh save, whose
+    // last played number already equals the current one but whose count is still 0.
+    if (LastPlayed() != GameSaver::Save().LevelInfo.PassThrough || GetAttemptsCount() < 1)
+        SetAttemptsCount(1);
     const int playedPassThrough = GameSaver::Save().LevelInfo.PassThrough;
     // Polled rather than a capturing wait predicate (see the level manager's load routine).
-    while (level && !level->IsFinished) co_await Platform::Wait::NextFrame();
+    while (level && !level->IsFinished)
+        co_await Platform::Wait::NextFrame();
     if (!level) co_return;
     SetLastPlayed(playedPassThrough);
     if (!level->HasPlayerWon) SetAttemptsCount(GetAttemptsCount() + 1);
@@ -54,7 +57,8 @@ void LevelIndex::OnEnable() {
 }
 
 Platform::Routine LevelIndex::ShowWhenLoaded() {
-    while (!LevelSequencer::LevelLoaded) co_await Platform::Wait::NextFrame();
+    while (!LevelSequencer::LevelLoaded)
+        co_await Platform::Wait::NextFrame();
     if (!_levelLabel) co_return;
     if (BonusLvlManager::BonusLvlActivated) {
         _levelLabel->SetText("Bonus Level");

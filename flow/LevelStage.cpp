@@ -47,6 +47,10 @@ void LevelStage::StartStage() {
 }
 
 void LevelStage::FinishStage() {
+    // A stage ends once: a second report (a scripted end and a spawner's, say) would move the
+    // level on by another stage and credit nothing new.
+    if (_finished) return;
+    _finished = true;
     if (LevelPlayer* player = Player()) player->SetStageBounds(nullptr, false);
     OnStageCompleted.Raise(this);
 }

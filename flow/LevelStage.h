@@ -52,6 +52,7 @@ private:
     Platform::Ref<Platform::Component> _playerBounder;
     bool _initialized = false;
     bool _started = false;
+    bool _finished = false;
     Platform::Ref<LevelConfig> _levelConfig;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/BrakkaSave.h"
+#include "persistence/SaveRanges.h"
 #include "persistence/framework/GameSaverGeneric.h"
 
 namespace Brakka {

@@ -3,6 +3,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "presentation/LevelLightingSettings.h"
 #include "presentation/TextColorSwapper.h"
+#include "presentation/healthbars/HealthIndicator.h"
 #include "presentation/ramp/RampRenderSettings.h"
 
 namespace Brakka {
@@ -11,6 +12,7 @@ void RegisterPresentationTypes() {
     Tovel::RampShading::RampRenderSettings::Register();
     Platform::TypeRegistry::Global().RegisterComponent<LevelLightingSettings>("LevelLightingSettings");
     Platform::TypeRegistry::Global().RegisterComponent<TextColorSwapper>("TextColorSwapper");
+    Platform::TypeRegistry::Global().RegisterComponent<HealthIndicator>("HealthIndicator");
 }
 
 } // namespace Brakka

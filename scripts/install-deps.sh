@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs everything the build, the tests and the game need, from Debian packages.
-# Safe to run again: apt-get skips what is already there.
+# libegl-mesa0 and libgl1-mesa-dri let SDL draw offscreen without a display (headless
+# screenshots and the rendering tests in CI). Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libepoxy-dev libbullet-dev nlohmann-json3-dev libstb-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth
+    libegl1 libegl-mesa0 libgl1-mesa-dri
 )
 missing=()
 for p in "${packages[@]}"; do

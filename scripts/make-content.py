@@ -105,6 +105,7 @@ def main():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
     write(out, "scenes/Game.json", scenes.game_scene())
+    write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     for name, scene in level_scenes.items():
         write(out, f"scenes/{name}.json", scene)
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the development configuration and runs every test (rendering tests under Xvfb when it
-# is installed). Ends with CTest's summary line.
+# Builds the development configuration and runs every test (under Xvfb when it is installed;
+# without a display the rendering tests draw offscreen through EGL). Ends with CTest's summary line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset dev

@@ -1,33 +1,25 @@
 #pragma once
 
+#include "easing/EaseFloat.h"
 #include "flow/seams/FlowCalls.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
-#include "platform/ui/Graphic.h"
 
 namespace Brakka {
 
-// The full-screen fade of the game scene: a picture whose alpha runs from 0 to 1 (forwards,
-// covering the screen) or back (clearing it) over _duration seconds of real time, so a paused
-// or slowed game still fades.
+// The game controller's full-screen fade, run by the easing library: the EaseFloat on the fade
+// picture moves its alpha (through a float listener wired in content) forwards to cover the screen
+// or backwards to clear it, in real time so a paused or slowed game still fades. The picture's
+// object shows itself for a straight run and hides after a reverse one (EnableObjectByEasing), so
+// a cleared fade never swallows presses meant for the screens below it.
 class ScreenFade : public Platform::Component, public FadeControl {
 public:
     void TryExecute(bool straight) override;
-    bool IsRunning() const override { return _running; }
-    void Update() override;
+    bool IsRunning() const override;
 
-    static void Describe(Platform::Fields<ScreenFade>& f) {
-        f.Add("_graphic", &ScreenFade::_graphic).Add("_duration", &ScreenFade::_duration);
-    }
+    static void Describe(Platform::Fields<ScreenFade>& f) { f.Add("_easing", &ScreenFade::_easing); }
 
-    Platform::Ref<Platform::Graphic> _graphic;
-    float _duration = 0.35f;
-
-private:
-    void Apply();
-    bool _running = false;
-    bool _straight = true;
-    float _alpha = 1;
+    Platform::Ref<Tovel::EasingUtils::EaseFloat> _easing;
 };
 
 } // namespace Brakka

@@ -42,11 +42,6 @@ public:
     }
     bool IsInputValid(float normalizedTime) const override { return normalizedTime < _transitionEnd; }
 
-    // A new play of the move starts with its first hit.
-    void OnActionStart() { CurrentHitTimeIndex = 0; }
-    // The due hit was dealt.
-    void OnActionApplied() { ++CurrentHitTimeIndex; }
-
     const std::vector<HitTimeAction>& HitTimes() const { return _hitTimes; }
     float DesiredDistance() const { return _desiredDistance; }
     Brakka::AttractionConfig* AttractionConfig() const { return _attractionConfig.get(); }
@@ -57,18 +52,12 @@ public:
     float TransitionStart() const { return _transitionStart; }
     float TransitionEnd() const { return _transitionEnd; }
 
-    bool HasHitTime() const {
-        return CurrentHitTimeIndex >= 0 && CurrentHitTimeIndex < static_cast<int>(_hitTimes.size());
-    }
-    // The due hit; null once every hit has been dealt.
-    const HitTimeAction* CurrentHit() const {
-        return HasHitTime() ? &_hitTimes[CurrentHitTimeIndex] : nullptr;
-    }
-    float CurrentHitTime() const { return HasHitTime() ? CurrentHit()->HitTime() : 0.0f; }
-    float CurrentDamage() const { return HasHitTime() ? CurrentHit()->Damage() : 0.0f; }
-    bool AoePunch() const { return HasHitTime() && CurrentHit()->AoePunch(); }
-    TakeDamageAction* CurrentDamageAction() const {
-        return HasHitTime() ? CurrentHit()->DamageAction() : nullptr;
+    // The hit at this place in the move; null past the last one. Which hit is due belongs to
+    // each fighter's play of the move (PunchPlayback), never to this shared asset.
+    const HitTimeAction* HitAt(int index) const {
+        return index >= 0 && index < static_cast<int>(_hitTimes.size())
+                   ? &_hitTimes[static_cast<std::size_t>(index)]
+                   : nullptr;
     }
 
     static void Describe(Platform::Fields<PunchAction>& f) {
@@ -93,9 +82,6 @@ public:
     Platform::Vector3 _punchDirection{0, 0, 1};
     float _punchForce = 10;
     float _punchHeight = 1;
-    // The hit due next. Kept in the shared asset, so fighters playing this move at the same time
-    // share it.
-    int CurrentHitTimeIndex = 0;
 };
 
 // The super move: a punch that also says how many landed punches charge it.

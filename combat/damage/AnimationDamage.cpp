@@ -43,7 +43,7 @@ float AnimationDamage::Damage() const {
     if (!action) return 0;
     const Brakka::Unit* unit = _unit.Get();
     const float coefficient = unit && unit->UnitConfig() ? unit->UnitConfig()->DamageCoefficient() : 1.0f;
-    return action->CurrentDamage() * coefficient;
+    return _playback.CurrentDamage() * coefficient;
 }
 
 void AnimationDamage::Awake() {
@@ -90,21 +90,23 @@ void AnimationDamage::AddTargetHealthSystem(BrakkaHealthSystem* system) {
     if (!present) _currentSystems.emplace_back(system);
 }
 
+void AnimationDamage::SetCurrentAction(PunchAction* action) {
+    _currentAction = action;
+    _playback.Start(action);
+}
+
 void AnimationDamage::ActionStart(BaseAction* action) {
     auto* punch = dynamic_cast<PunchAction*>(action);
-    _currentAction = punch;
+    SetCurrentAction(punch);
     _currentDamageAppliedCount = 0;
-    if (!punch) return;
-    punch->OnActionStart();
-    _onPunchStart.Invoke();
+    if (punch) _onPunchStart.Invoke();
 }
 
 void AnimationDamage::ActionUpdate(BaseAction* /*action*/, float time) {
-    PunchAction* punch = _currentAction.Get();
-    if (!punch || !punch->HasHitTime()) return;
-    if (punch->CurrentHitTimeIndex < _currentDamageAppliedCount) return;
+    if (!_currentAction || !_playback.HasHitTime()) return;
+    if (_playback.HitIndex() < _currentDamageAppliedCount) return;
     // One hit per update: a later hit whose time has also passed lands in the next one.
-    if (time >= punch->CurrentHitTime()) DealCurrentHit();
+    if (time >= _playback.CurrentHitTime()) DealCurrentHit();
 }
 
 void AnimationDamage::DropGoneSystems() {
@@ -123,7 +125,7 @@ bool AnimationDamage::StandsInFront(const BrakkaHealthSystem& victim) const {
 void AnimationDamage::DealCurrentHit() {
     PunchAction* punch = _currentAction.Get();
     DropGoneSystems();
-    const bool area = punch->AoePunch();
+    const bool area = _playback.AoePunch();
     // Hit listeners may change the set (a victim dies and is dropped); walk a copy.
     const auto victims = _currentSystems;
     for (const auto& entry : victims) {
@@ -136,9 +138,9 @@ void AnimationDamage::DealCurrentHit() {
     }
     // The listeners may have ended the punch (a new action started while the hit was dealt).
     if (_currentAction.Get() != punch) return;
-    punch->OnActionApplied();
+    _playback.Applied();
     ++_currentDamageAppliedCount;
-    if (!punch->HasHitTime()) _currentAction = nullptr;
+    if (!_playback.HasHitTime()) _currentAction = nullptr;
 }
 
 } // namespace Brakka

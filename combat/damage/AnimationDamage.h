@@ -2,6 +2,7 @@
 
 #include "combat/actions/AnimatorActionProcessor.h"
 #include "combat/actions/PunchAction.h"
+#include "combat/actions/PunchPlayback.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "combat/health/IDamaging.h"
 #include "fighters/Unit.h"
@@ -27,7 +28,12 @@ public:
     float Damage() const override;
 
     PunchAction* CurrentAction() const { return _currentAction.Get(); }
-    void SetCurrentAction(PunchAction* action) { _currentAction = action; }
+    // Plays action from its first hit (null: no punch).
+    void SetCurrentAction(PunchAction* action);
+    // This fighter's hit due next in its current punch; null without a punch or once every hit
+    // has been dealt. While a victim takes a hit, it is the hit being dealt.
+    const HitTimeAction* CurrentHit() const { return CurrentAction() ? _playback.CurrentHit() : nullptr; }
+    const PunchPlayback& Playback() const { return _playback; }
     bool PlayDamageAction() const { return _enemyPlayDamageAction; }
     void SetPlayDamageAction(bool play) { _enemyPlayDamageAction = play; }
     Brakka::Unit* Unit() const { return _unit.Get(); }
@@ -64,6 +70,7 @@ private:
     std::vector<Platform::Ref<HealthSystems::BrakkaHealthSystem>> _currentSystems;
     int _currentDamageAppliedCount = 0;
     Platform::Ref<PunchAction> _currentAction;
+    PunchPlayback _playback;
     Platform::Ref<AnimatorActionProcessor> _subscribed;
     Platform::Ref<Tovel::CollisionDelegates::TriggerDelegate> _subscribedTrigger;
 };

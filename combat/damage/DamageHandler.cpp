@@ -39,8 +39,8 @@ void DamageHandler::DamageInput(const HealthSystems::DamageArgs& args) {
     if (!animator) return;
     // A hit stops the victim's run.
     animator->SetBool(IsRunning, false);
-    const PunchAction* punch = causer->CurrentAction();
-    const TakeDamageAction* reaction = punch ? punch->CurrentDamageAction() : nullptr;
+    const HitTimeAction* hit = causer->CurrentHit();
+    const TakeDamageAction* reaction = hit ? hit->DamageAction() : nullptr;
     if (!causer->PlayDamageAction() || !reaction || !_playDamageAnimation) return;
     animator->SetInteger(DamageIndex, reaction->BlendTreeIndex());
     animator->SetTrigger(DamageTrigger);

@@ -2,6 +2,7 @@
 
 #include "combat/ContentChecks.h"
 #include "combat/actions/PunchAction.h"
+#include "combat/damage/AnimationDamage.h"
 #include "fighters/Unit.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -40,8 +41,9 @@ void TargetAttractor::ActionUpdate(BaseAction* action, float time) {
     UnitAim* aim = _aim.Get();
     Unit* target = aim ? aim->CurrentTarget() : nullptr;
     const auto* punch = dynamic_cast<const PunchAction*>(action);
-    // Pulling happens only before each hit lands.
-    if (!target || !punch || !punch->HasHitTime() || time >= punch->CurrentHitTime()) return;
+    // Pulling happens only before each hit lands; which hit is due is this fighter's own.
+    const HitTimeAction* due = punch ? DueHit(*punch) : nullptr;
+    if (!target || !due || time >= due->HitTime()) return;
     const AttractionConfig* config = punch->AttractionConfig();
     MotionSolver* own = _motionSolver.Get();
     MotionSolver* other = target->MotionSolver();
@@ -51,6 +53,14 @@ void TargetAttractor::ActionUpdate(BaseAction* action, float time) {
     } else {
         Attract(*own, *other, punch->DesiredDistance(), *config);
     }
+}
+
+const HitTimeAction* TargetAttractor::DueHit(const PunchAction& punch) const {
+    // The fighter's damage keeps its play of the move; a fighter without one pulls before the
+    // first hit only.
+    const auto* damage = GetGameObject().GetComponent<AnimationDamage>();
+    if (damage && damage->Playback().Action() == &punch) return damage->Playback().CurrentHit();
+    return punch.HitAt(0);
 }
 
 void TargetAttractor::Attract(MotionSolver& attracted, MotionSolver& attractTo, float distance,

@@ -10,6 +10,9 @@
 
 namespace Brakka {
 
+class HitTimeAction;
+class PunchAction;
+
 // Pulls a puncher and its target together before each hit of a punch, to the punch's distance.
 class TargetAttractor : public Platform::Component {
 public:
@@ -29,6 +32,8 @@ public:
     float _attractionRadius = 1.5f;
 
 private:
+    const HitTimeAction* DueHit(const PunchAction& punch) const;
+
     Platform::Ref<AnimatorActionProcessor> _subscribed;
 };
 

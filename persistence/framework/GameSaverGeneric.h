@@ -72,7 +72,12 @@ private:
         const std::string file = settings.SaveFileRelative();
         try {
             auto loaded = JsonSaver::LoadJson<T>(settings.SavesDirectoryRelative(), settings.SaveName());
-            if (loaded) return std::make_unique<T>(std::move(*loaded));
+            if (loaded) {
+                // A record type may bring well-formed but out-of-range values back into range
+                // with a free function RepairLoadedRecord(T&) beside it.
+                if constexpr (requires { RepairLoadedRecord(*loaded); }) RepairLoadedRecord(*loaded);
+                return std::make_unique<T>(std::move(*loaded));
+            }
         } catch (const SaveFormatError& error) {
             auto backup = Platform::Storage::MoveAside(file, ".damaged");
             Platform::Log::Error("Save file " + file + " is damaged (" + error.what() + "); " +

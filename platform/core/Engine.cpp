@@ -95,11 +95,15 @@ void Engine::Frame(float realDeltaSeconds) {
     _world->RunLateUpdates();
     _world->RunDestroys(_time.gameTime);
     SceneManager::ProcessRequests();
+    RedrawLastFrame();
+    _world->Routines().Run(Wait::Kind::EndOfFrame);
+}
+
+void Engine::RedrawLastFrame() {
     for (auto& s : _systems)
         s->OnPreRender();
     for (auto& s : _systems)
         s->OnRender();
-    _world->Routines().Run(Wait::Kind::EndOfFrame);
 }
 
 } // namespace Platform

@@ -59,6 +59,9 @@ public:
 
     // Runs one frame of realDeltaSeconds (headless runs pass 1/60).
     void Frame(float realDeltaSeconds);
+    // Runs the rendering phases again on the world as the last frame left it, without advancing
+    // anything: how a headless run draws its final frame once a renderer has been swapped in.
+    void RedrawLastFrame();
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 

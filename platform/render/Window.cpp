@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <epoxy/gl.h>
+#include <string>
 
 namespace Platform {
 
@@ -66,8 +67,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     // Fingers arrive as touch events; the mouse copies SDL makes of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: no video device (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing offscreen; a window someone should see would
+    // then play where nobody can see it.
+    if (!options.offscreen && !options.hidden && std::string(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "cannot open a window: no display";
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

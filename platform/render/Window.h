@@ -16,6 +16,9 @@ struct WindowOptions {
     bool resizable = true;
     bool hidden = false; // for tests and screenshots on a display nobody looks at
     bool vsync = true;
+    // Draws with SDL's offscreen driver (EGL, Mesa's software rasteriser without a display):
+    // nothing is shown and no events arrive, but frames can be read back.
+    bool offscreen = false;
 };
 
 // An SDL window with an OpenGL 3.3 core context. Its events become the engine's input: the

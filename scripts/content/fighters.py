@@ -111,9 +111,17 @@ def common_components(root, kind, controller, speed):
     ]
 
 
+def keep_player_on_death(comps):
+    """The player's body stays where it fell: the finish screens and revive need the fighter."""
+    for comp in comps:
+        if comp["type"] == "UnitDeathHandler":
+            comp.update({"_destroySelf": False, "_moveToTrashBin": False})
+
+
 def player_template():
     root = "Player"
     comps = common_components(root, "Player", "Fighter", 1.7)
+    keep_player_on_death(comps)
     comps += [
         {"type": "PlayerUnit", "_animActions": root},
         {"type": "PlayerMovementBounds"},
@@ -148,13 +156,20 @@ def enemy_template(kind):
                          hit_spark(kind)]}
 
 
+# The money flight moves five coins per money object, so each object bursts exactly five.
+COINS_PER_MONEY = 5
+
+
 def money_template():
-    """One dropped amount of money: a burst of spinning coins that settle on the floor."""
+    """One dropped amount of money: five coins that burst out, settle on the floor and wait there
+    until their stage is cleared and they fly to the money counter."""
     coins = {"name": "Coins", "components": [{
-        "type": "ParticleSystem", "_duration": 1, "_looping": False, "_playOnAwake": True, "_startLifetime": 1.6,
-        "_startSpeed": 3.5, "_startSize": 0.16, "_startColor": "#ffd54aff", "_gravityModifier": 1.2,
-        "_maxParticles": 40, "_rateOverTime": 0, "_bursts": [{"time": 0, "count": 12}], "_shape": "Cone",
-        "_shapeAngle": 35, "_shapeRadius": 0.1, "_material": "Coin"}],
+        "type": "ParticleSystem", "_duration": 1, "_looping": False, "_playOnAwake": True, "_startLifetime": 600,
+        "_startSpeed": 3.5, "_startSize": 0.24, "_startColor": "#ffd54aff", "_gravityModifier": 1.2,
+        "_maxParticles": COINS_PER_MONEY, "_rateOverTime": 0, "_bursts": [{"time": 0, "count": COINS_PER_MONEY}],
+        "_shape": "Cone", "_shapeAngle": 35, "_shapeRadius": 0.1, "_material": "Coin",
+        # The money object stands on the floor where the enemy fell: its own plane stops the coins.
+        "_collisionEnabled": True, "_collisionPlanes": ["Money"], "_bounce": 0.3, "_lifetimeLoss": 0}],
         "rotation": [-90, 0, 0]}
     return {"name": "Money", "components": [{"type": "MoneyObject", "_particles": ["Money/Coins"]}],
             "children": [coins]}

@@ -67,6 +67,63 @@ def panel(name, title, title_color, buttons):
                     text("Title", title, 120, (0, 380), color=title_color)] + buttons}]}
 
 
+# ----------------------------------------------------------------------------------------------
+# Money flight: coins of a cleared stage fly to the icon beside the money counter, which pulses.
+
+MONEY_ICON = "Screens/GameScreen/Hud/MoneyIcon"
+
+
+def money_icon():
+    """The coin beside the counter: it grows in when the HUD shows (that entrance also places the
+    coins' target behind it) and pulses as coins land."""
+    entrance = {"type": "EaseScale", "startScale": [0, 0, 1], "endScale": [1, 1, 1], "overrideScaleOnStart": True,
+                "settings": {"straightFunction": "EaseOutBack", "time": 0.35, "unscaledTime": True}}
+    pulse = {"type": "EaseScale", "startScale": [1.4, 1.4, 1], "endScale": [1, 1, 1], "overrideScaleOnStart": False,
+             "settings": {"straightFunction": "EaseOutQuad", "time": 0.25, "unscaledTime": True}}
+    return {"name": "MoneyIcon", "components": [rect((1, 1), None, (80, 80), (-400, -110)), entrance,
+                                                {"type": "ExecuteOnEnable"}],
+            "children": [{"name": "Coin", "components": [
+                rect((0.5, 0.5), None, (70, 70), (0, 0)),
+                {"type": "UiImage", "_color": "#ffd54aff", "_raycastTarget": False}, pulse]}]}
+
+
+def money_flight():
+    """The game scene's side of the flight: the mover, the icon's pulse trigger and icon pool."""
+    return [
+        {"type": "MoneyParticlesMover", "_delayBeforeMove": 0.35, "_movingSpeed": 20, "_stoppingDistance": 0.35},
+        {"type": "MoneyIconAnimationTrigger",
+         "OnAnimationTriggered": [{"target": f"{MONEY_ICON}/Coin", "component": "EaseScale", "method": "TryExecute",
+                                   "argument": True}]},
+        {"type": "MoneyIconsBuffer", "_moneyIconTemplate": "MoneyIcon"},
+    ]
+
+
+def money_target():
+    """Rides with the camera; the icon's entrance moves it behind the icon, 4 m in front."""
+    return {"name": "MoneyTarget", "position": [0, 1.2, 4], "components": [
+        {"type": "MoneyTargetCollider", "_moneyIconTransform": MONEY_ICON, "_executable": MONEY_ICON,
+         "_offset": [0, 0, 4]}]}
+
+
+def money_icon_template():
+    """A loose coin picture for the icon pool."""
+    return {"name": "MoneyIcon", "components": [rect((0.5, 0.5), None, (60, 60), (0, 0)),
+                                                {"type": "UiImage", "_color": "#ffd54aff", "_raycastTarget": False}]}
+
+
+def fade():
+    """Black over everything while a level loads and before the reload; eased in real time."""
+    easing = {"type": "EaseFloat", "startValue": 0, "endValue": 1,
+              "onValueChanged": [{"target": "Screens/Fade", "component": "FloatToGraphicAlpha",
+                                  "method": "FloatChanged"}],
+              "settings": {"straightFunction": "EaseInOutQuad", "reverseFunction": "EaseInOutQuad", "time": 0.35,
+                           "unscaledTime": True},
+              "executableSettings": {"mode": "StraightAndReverse"}}
+    return {"name": "Fade", "components": [full_rect(), {"type": "UiImage", "_color": "#000000ff"},
+                                           {"type": "FloatToGraphicAlpha"}, easing, {"type": "EnableObjectByEasing"},
+                                           {"type": "ScreenFade", "_easing": "Screens/Fade"}]}
+
+
 def screens():
     return {"name": "Screens", "components": [
         full_rect(),
@@ -83,8 +140,9 @@ def screens():
                                                                     play("Sounds/Button")]}]},
                 text("LevelLabel", "Level 1", 110, (0, -300), anchor=(0.5, 1),
                      extra=[{"type": "LevelIndex", "_levelLabel": "Screens/StartScreen/LevelLabel"}]),
+                # The pulse turns at frequency / pi radians a second: one breath in about two seconds.
                 text("Prompt", "Tap to start", 80, (0, 380), anchor=(0.5, 0), color="#ffffffff",
-                     extra=[{"type": "PulseScale", "amplitude": 0.08, "frequency": 1.5}]),
+                     extra=[{"type": "PulseScale", "amplitude": 0.08, "frequency": 10}, {"type": "ExecuteOnEnable"}]),
                 text("Hint", "Tap left or right to punch that way", 44, (0, 250), anchor=(0.5, 0),
                      color="#ffffffcc"),
                 shop.start_screen_shop(play("Sounds/Button")),
@@ -96,6 +154,7 @@ def screens():
                                                           "_raycastTarget": False}]},
                     text("MoneyCounter", "0", 72, (-200, -110), anchor=(1, 1), box=(330, 110),
                          color="#ffd54aff", extra=[{"type": "CurrencyDrawer", "_currencyLabel": "Screens/GameScreen/Hud/MoneyCounter"}]),
+                    money_icon(),
                     text("LevelLabel", "Level 1", 56, (0, -110), anchor=(0.5, 1), box=(500, 100),
                          extra=[{"type": "LevelIndex", "_levelLabel": "Screens/GameScreen/Hud/LevelLabel"}]),
                 ]}]},
@@ -112,8 +171,7 @@ def screens():
                  panel("Lose", "Knocked out", "#ff6b5aff",
                        [button("RestartButton", "Restart", (0, -300), "RestartClicked", color="#ffffffff")]),
              ]},
-            {"name": "Fade", "components": [full_rect(), {"type": "UiImage", "_color": "#000000ff"},
-                                            {"type": "ScreenFade", "_graphic": "Screens/Fade", "_duration": 0.35}]},
+            fade(),
         ]}
 
 
@@ -134,6 +192,7 @@ def controller():
          "_gameScreen": "Screens/GameScreen"},
         {"type": "LevelAttemptsCounter", "_levelManager": "Controller"},
         {"type": "DroppedMoneyBuffer", "_moneyTemplate": "Money"},
+        *money_flight(),
         # Each round of the six levels makes the enemies a little tougher.
         {"type": "EnemyUpgradeSystem", "_increaseDamageCoef": 0.1, "_increaseHealthCoef": 0.15,
          "_upgradeEnemiesAfterLevels": [6, 12, 18, 24, 30]},
@@ -148,7 +207,8 @@ def camera_rig():
                 {"name": "MainCamera", "tag": "MainCamera", "position": [CAMERA_DISTANCE, CAMERA_HEIGHT, 0],
                  "rotation": [CAMERA_PITCH, 270, 0],
                  "components": [{"type": "Camera", "_fieldOfView": CAMERA_FOV, "_backgroundColor": "#8fc6e8ff",
-                                 "_farClipPlane": 120}]},
+                                 "_farClipPlane": 120}],
+                 "children": [money_target()]},
                 {"name": "ScreenBounds", "components": [
                     {"type": "ScreenToWorldBounds", "_cornerBottomLeft": "CameraRig/ScreenBounds/Left",
                      "_cornerUpperRight": "CameraRig/ScreenBounds/Right"}],

@@ -1,4 +1,5 @@
 #include "combat/ComboSequence.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,19 @@ TEST(ComboSequence, EditingKeepsTheCountAndPacksInOrder) {
     s.AddToRotation(4, 7); // out of range: nothing
     EXPECT_EQ(s.Count(), 2);
     EXPECT_TRUE(s.HasCombo(7));
+}
+
+TEST(ComboSequence, ABadSlotIsAnErrorAndChangesNothing) {
+    Platform::LogCapture log;
+    for (int slot : {-1, 3, 1000}) {
+        ComboSequence s = With({1, 2, -1});
+        EXPECT_NO_THROW(s.ForceInsert(5, slot)) << slot;
+        EXPECT_NO_THROW(s.InsertInRotation(5, slot)) << slot;
+        EXPECT_EQ(s.Combos(), (std::vector<int>{1, 2, -1})) << slot;
+        EXPECT_EQ(s.Count(), 2);
+    }
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 6);
+    EXPECT_TRUE(log.Contains("slot 3 is outside the 3 slots", Platform::LogLevel::Error));
 }
 
 TEST(ComboSequence, ForceClearKeepsTheCurrentSlot) {

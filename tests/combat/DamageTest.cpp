@@ -21,14 +21,15 @@ protected:
         damage = attacker.AddComponent<AnimationDamage>();
         jab = Asset<PunchAction>("Jab"); // hits of 5 at 0.3 and 0.6
     }
-    BrakkaHealthSystem& Victim(float z, float health = 100) {
+    // A victim in reach of attacker (the test's attacker when null).
+    BrakkaHealthSystem& Victim(float z, float health = 100, AnimationDamage* attacker = nullptr) {
         GameObject& object = CreateObject("Victim");
         object.GetTransform().SetPosition({0, 0, z});
         auto* system = object.AddComponent<BrakkaHealthSystem>();
         HealthSystems::HealthConfig config;
         config.MaxHealth = health;
         system->Initialize(config);
-        damage->AddTargetHealthSystem(system);
+        (attacker ? attacker : damage)->AddTargetHealthSystem(system);
         return *system;
     }
 
@@ -57,6 +58,26 @@ TEST_F(DamageTest, HitsLandInTheUpdatesThatReachTheirTimes) {
         EXPECT_FLOAT_EQ(damage->Damage(), 0);
         GetWorld().DestroyImmediate(victim.GetGameObject());
     }
+}
+
+TEST_F(DamageTest, TwoFightersInTheSameMoveAtOnceEachLandEveryHit) {
+    // Both play the one shared Jab asset, their updates interleaved as in a frame where one
+    // starts the move while the other is half-way through it.
+    BrakkaHealthSystem& first = Victim(1);
+    AnimationDamage* other = CreateObject("Other").AddComponent<AnimationDamage>();
+    BrakkaHealthSystem& second = Victim(1, 100, other);
+
+    damage->ActionStart(jab.get());
+    damage->ActionUpdate(jab.get(), 0.35f); // first hit of the first attacker
+    other->ActionStart(jab.get());          // the second starts the same move
+    damage->ActionUpdate(jab.get(), 0.6f);  // second hit of the first attacker
+    other->ActionUpdate(jab.get(), 0.3f);
+    other->ActionUpdate(jab.get(), 0.6f);
+    EXPECT_FLOAT_EQ(first.Health(), 90);
+    EXPECT_FLOAT_EQ(second.Health(), 90);
+    EXPECT_EQ(damage->CurrentAction(), nullptr);
+    EXPECT_EQ(other->CurrentAction(), nullptr);
+    EXPECT_EQ(jab->HitTimes().size(), 2u) << "the asset is only read";
 }
 
 TEST_F(DamageTest, OnlyAreaHitsReachFightersBehind) {

@@ -1,4 +1,5 @@
 #include "combat/actions/PunchAction.h"
+#include "combat/damage/AnimationDamage.h"
 #include "fighters/MotionSolver.h"
 #include "fighters/Unit.h"
 #include "fighters/UnitAim.h"
@@ -115,7 +116,8 @@ protected:
 
 TEST_F(AttractionTest, PullsOnlyBeforeTheDueHitLands) {
     Unit& target = TargetAt(1.4f);
-    jab->OnActionStart();
+    auto& damage = Get<AnimationDamage>(player);
+    damage.ActionStart(jab.get());
     attractor.ActionUpdate(jab.get(), 0.1f);
     StepFrames(1);
     const float pulled = Z(target);
@@ -126,12 +128,11 @@ TEST_F(AttractionTest, PullsOnlyBeforeTheDueHitLands) {
     StepFrames(1);
     EXPECT_FLOAT_EQ(Z(target), pulled);
 
-    jab->OnActionApplied();
-    jab->OnActionApplied(); // every hit dealt
+    damage.ActionUpdate(jab.get(), 0.3f);
+    damage.ActionUpdate(jab.get(), 0.6f); // every hit dealt
     attractor.ActionUpdate(jab.get(), 0.1f);
     StepFrames(1);
     EXPECT_FLOAT_EQ(Z(target), pulled);
-    jab->OnActionStart();
 }
 
 TEST_F(AttractionTest, ReachesAsFarAsTheRadiusAndLandsOnTheGoalWhenTheStepIsWhole) {

@@ -62,6 +62,7 @@ TEST_F(CurrencyTest, TheRulesOfAddingAndTaking) {
         {"taking all of it", 7, false, 7, true, 0, {"taken 7 @ 0", "balance 0 @ 0"}},
         {"taking one more than there is", 6, false, 7, false, 6, {}},
         {"taking nothing", 6, false, 0, true, 6, {"taken 0 @ 6", "balance 6 @ 6"}},
+        {"taking a negative amount", 6, false, -5, false, 6, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -105,6 +105,26 @@ TEST_F(EnemyAITest, TheFirstApproachStartsAtOnceLaterOnesAfterTheMovementDelay) 
     EXPECT_TRUE(movement.IsMoving());
 }
 
+TEST_F(EnemyAITest, AHitDuringTheMovementDelayHoldsTheWalkUntilTheEnemyHasRecovered) {
+    // As above: the first walk, a punch, and the player steps away.
+    auto& enemy = Place(3);
+    auto& movement = *enemy.GetComponent<Brakka::RootMotionMovement>();
+    Start();
+    StepFrames(4);
+    enemy.GetTransform().SetPosition({0, 0, 0.5f});
+    movement.StopMovement();
+    StepSeconds(0.6f);
+    ASSERT_EQ(Punches(enemy).sides.size(), 1u);
+    player->GetTransform().SetPosition({0, 0, -3});
+    StepSeconds(0.5f); // inside the movement delay
+    ASSERT_FALSE(movement.IsMoving());
+    Hit(enemy);        // one second of recovery from here
+    StepSeconds(0.7f); // the delay is over, the recovery is not
+    EXPECT_FALSE(movement.IsMoving());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(movement.IsMoving());
+}
+
 TEST_F(EnemyAITest, EveryHitRestartsTheRecoveryAndAHitDuringTheFirstDelayDropsThePunch) {
     auto& enemy = Place(-0.5f);
     const float t0 = Start();
@@ -168,8 +188,11 @@ TEST_F(EnemyAITest, ADeadEnemyStopsFighting) {
 TEST_F(EnemyAITest, AnEnemyWaitingForItsStageIsPassiveAndUncountedUntilThen) {
     auto& waiting = Place(-0.5f);
     AI(waiting)._waitForStageIndex = 2;
+    auto& killedEarly = Place(-1);
+    AI(killedEarly)._waitForStageIndex = 2;
     auto& atOnce = Place(0.5f);
     Start();
+    Kill(killedEarly); // before its stage: it must not hold the stage open
     StepSeconds(1);
     EXPECT_TRUE(Punches(waiting).sides.empty());
     EXPECT_FALSE(Punches(atOnce).sides.empty());
@@ -181,7 +204,7 @@ TEST_F(EnemyAITest, AnEnemyWaitingForItsStageIsPassiveAndUncountedUntilThen) {
     EXPECT_EQ(manager->EnemiesOnStageCount(), 0);
     level->CurrentStageIndex = 2;
     StepFrames(1);
-    EXPECT_EQ(manager->EnemiesOnStageCount(), 1);
+    EXPECT_EQ(manager->EnemiesOnStageCount(), 1) << "the living one only";
     StepSeconds(0.5f);
     EXPECT_EQ(Punches(waiting).sides.size(), 1u);
 }

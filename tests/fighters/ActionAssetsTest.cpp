@@ -1,5 +1,6 @@
 #include "combat/actions/BaseAction.h"
 #include "combat/actions/PunchAction.h"
+#include "combat/actions/PunchPlayback.h"
 #include "combat/actions/TakeDamageAction.h"
 #include "platform/core/ContentError.h"
 #include "tests/fighters/FighterTest.h"
@@ -23,21 +24,24 @@ TEST_F(ActionAssetsTest, APunchReadsItsHitsAndIsSharedByName) {
     EXPECT_FALSE(jab->AttractionConfig()->AttractTarget());
     EXPECT_FLOAT_EQ(jab->AttractionConfig()->Force(), 8);
 
-    // The due hit moves on as hits are dealt, and ends after the last one.
-    jab->OnActionStart();
-    EXPECT_FLOAT_EQ(jab->CurrentHitTime(), 0.3f);
-    EXPECT_FLOAT_EQ(jab->CurrentDamage(), 5);
-    EXPECT_FALSE(jab->AoePunch());
-    ASSERT_TRUE(jab->CurrentDamageAction());
-    EXPECT_EQ(jab->CurrentDamageAction()->BlendTreeIndex(), 2);
-    jab->OnActionApplied();
-    EXPECT_TRUE(jab->AoePunch());
-    EXPECT_EQ(jab->CurrentDamageAction(), nullptr);
-    jab->OnActionApplied();
-    EXPECT_FALSE(jab->HasHitTime());
-    EXPECT_EQ(jab->CurrentDamage(), 0);
-    jab->OnActionStart();
-    EXPECT_TRUE(jab->HasHitTime());
+    // The due hit of one play moves on as hits are dealt, and ends after the last one.
+    Brakka::PunchPlayback play;
+    play.Start(jab.get());
+    EXPECT_FLOAT_EQ(play.CurrentHitTime(), 0.3f);
+    EXPECT_FLOAT_EQ(play.CurrentDamage(), 5);
+    EXPECT_FALSE(play.AoePunch());
+    ASSERT_TRUE(play.CurrentDamageAction());
+    EXPECT_EQ(play.CurrentDamageAction()->BlendTreeIndex(), 2);
+    play.Applied();
+    EXPECT_TRUE(play.AoePunch());
+    EXPECT_EQ(play.CurrentDamageAction(), nullptr);
+    play.Applied();
+    EXPECT_FALSE(play.HasHitTime());
+    EXPECT_EQ(play.CurrentDamage(), 0);
+    play.Start(jab.get());
+    EXPECT_TRUE(play.HasHitTime());
+    play.Stop();
+    EXPECT_FALSE(play.HasHitTime());
 }
 
 TEST_F(ActionAssetsTest, ANewPunchHasTheDefaultNumbers) {
@@ -49,7 +53,7 @@ TEST_F(ActionAssetsTest, ANewPunchHasTheDefaultNumbers) {
     EXPECT_EQ(punch->PunchDirection(), Platform::Vector3(0, 0, 1));
     EXPECT_FLOAT_EQ(punch->PunchForce(), 10);
     EXPECT_FLOAT_EQ(punch->PunchHeight(), 1);
-    EXPECT_FALSE(punch->HasHitTime());
+    EXPECT_EQ(punch->HitAt(0), nullptr);
 
     auto wall = Resources::Load<FlyToWallDamageAction>("WallHurt");
     EXPECT_EQ(wall->BlendTreeIndex(), 3);

@@ -3,7 +3,9 @@
 #include "fighters/MotionSolver.h"
 #include "fighters/UnitLimbs.h"
 #include "flow/LevelConfig.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
+#include "presentation/healthbars/HealthIndicator.h"
 #include "tests/fighters/FighterTest.h"
 
 namespace {
@@ -33,6 +35,14 @@ TEST_F(UnitTest, StartSetsUpHealthFromTheSharedConfig) {
     a->UnitConfig()->HealthConfig().ChangeExtraHealth(70);
     b->InitializeHealthSystem();
     EXPECT_EQ(b->HealthSystem()->Health(), 150);
+}
+
+TEST_F(UnitTest, ContentNamesTheFightersHealthBar) {
+    Platform::TypeRegistry::Global().RegisterComponent<Brakka::HealthIndicator>("HealthIndicator");
+    auto& fighter = Spawn("BarredDummy");
+    Unit* unit = fighter.GetComponent<Unit>();
+    ASSERT_NE(unit->Healthbar(), nullptr);
+    EXPECT_EQ(&unit->Healthbar()->GetGameObject(), &fighter.GetTransform().Find("Bar")->GetGameObject());
 }
 
 TEST_F(UnitTest, AUnitWithoutHealthStartsWithoutIt) {

@@ -1,5 +1,7 @@
 #include "FlowFixture.h"
 
+#include "flow/LevelConditionals.h"
+
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
@@ -186,7 +188,7 @@ TEST_F(GameFlowTest, ALossOpensTheFinishScreenAtOnceAndReviveContinuesWithoutRel
         StepUntilTrue([&] { return Level() && Level() != level && State() == GameState::StartScreen; }));
     EXPECT_EQ(Level()->GetGameObject().GetScene()->GetName(), "Level1") << "a lost level is replayed";
     EXPECT_EQ(Save().LevelInfo.PassThrough, 0);
-    EXPECT_EQ(Save().LevelInfo.AttemptsCount, 1) << "one loss counted for the play, revive or not";
+    EXPECT_EQ(Save().LevelInfo.AttemptsCount, 2) << "attempt 1, one loss counted for the play, revive or not";
     EXPECT_EQ(reports, (std::vector<FlowReport>{FlowReport::LevelStarted, FlowReport::LevelFailed,
                                                 FlowReport::LevelFailed}));
 }
@@ -216,7 +218,12 @@ TEST_F(GameFlowTest, TheBonusButtonMakesTheNextPlayABonusLevelUntilItIsWon) {
 
     PlayUntilGame();
     ASSERT_TRUE(StepUntilTrue([&] { return State() == GameState::FinishScreen; }));
-    EXPECT_FALSE(BonusLvlManager::BonusLvlActivated) << "only a won bonus level clears the flag";
+    // The finish screen of the won bonus play still knows it was one: no new bonus offer.
+    EXPECT_TRUE(BonusLvlManager::BonusLvlActivated);
+    auto* offer = CreateObject("BonusOffer").AddComponent<ShowAfterLevelsPassed>();
+    offer->_levelsPassedCount = 1;
+    offer->CheckNeedToShow(true);
+    EXPECT_FALSE(offer->GetGameObject().IsActiveSelf()) << "the bonus level is not offered again at once";
     EXPECT_EQ(Save().LevelInfo.BonusLevelsPassed, 1);
     EXPECT_EQ(Save().LevelInfo.PassThrough, 1);
     EXPECT_EQ(completions, 2);
@@ -225,6 +232,9 @@ TEST_F(GameFlowTest, TheBonusButtonMakesTheNextPlayABonusLevelUntilItIsWon) {
                                        FlowReport::BonusLevelStarted, FlowReport::BonusLevelFailed,
                                        FlowReport::BonusLevelStarted, FlowReport::BonusLevelCompleted}));
     GameController::OnLevelCompletedEvent.Unsubscribe(this);
+    Controller()->NextClicked();
+    ASSERT_TRUE(StepUntilTrue([&] { return Level() && Level()->GetGameObject().GetName() != "BonusLevel"; }));
+    EXPECT_FALSE(BonusLvlManager::BonusLvlActivated) << "only a won bonus level clears the flag";
 }
 
 TEST_F(GameFlowTest, ControlRReloadsTheGameScene) {

@@ -122,9 +122,15 @@ TEST_F(LevelFrameworkTest, StageTriggersFollowTheLevelsState) {
     first->PlayerEntered();
     EXPECT_EQ(Find<TestSpawner>("Stage1")->starts, 1) << "a stage never starts twice";
 
-    // The player walks on only once idle.
+    // The player walks on only once idle. A second report of the same end changes nothing.
     player->idling = false;
+    int completed = 0;
+    first->OnStageCompleted.Subscribe(this, [&](LevelStage*) { ++completed; });
     first->FinishStage();
+    first->FinishStage();
+    first->OnStageCompleted.Unsubscribe(this);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(level->CurrentStageIndex, 1) << "no stage skipped";
     EXPECT_FALSE(level->StageInProgress);
     EXPECT_FALSE(player->IsInputActive());
     StepFrames(5);

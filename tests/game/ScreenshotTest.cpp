@@ -1,5 +1,6 @@
-// Screenshots of the real program in a window: the start screen and the middle of a fight.
-// They need a display; scripts/test.sh runs the tests under Xvfb.
+// Screenshots of the real program: the start screen and the middle of a fight. The program runs
+// headless and draws its last frame offscreen (EGL on Mesa's software rasteriser), so no display
+// is needed and the picture is the same on every run. A machine that cannot render fails here.
 
 #include "ProgramRun.h"
 #include "platform/ui/ImageFile.h"
@@ -55,14 +56,13 @@ bool MoneyYellow(int r, int g, int b) {
 class Screenshots : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
 #if defined(__SANITIZE_ADDRESS__)
-        // The display stack (D-Bus, the GL driver) keeps allocations until exit, after it has
-        // unloaded the driver, so the leak checker cannot tell them from ours in a windowed run.
-        // Headless runs of the program are still checked.
+        // The GL driver keeps allocations until exit, after it has been unloaded, so the leak
+        // checker cannot tell them from ours in a run that renders. Other runs are still checked.
         ::setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
 #endif
     }
+    // Runs the program headless with these arguments and loads the picture of its last frame.
     // save: the save file's JSON for the run to start from, or empty for a fresh installation.
     Platform::Image Shoot(const std::string& name, const std::string& arguments,
                           const std::string& save = "") {
@@ -72,7 +72,8 @@ protected:
             std::filesystem::create_directories(dir / "data" / "Prog");
             std::ofstream(dir / "data" / "Prog" / "SData.json") << save;
         }
-        const auto run = RunProgram(arguments + " --screenshot '" + file.string() + "'", dir / "data");
+        const auto run =
+            RunProgram("--headless " + arguments + " --screenshot '" + file.string() + "'", dir / "data");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         std::string error;
         auto image = Platform::LoadImageFile(file.string(), &error);

@@ -1,5 +1,6 @@
 #include "utilities/collision_delegates/CollisionDelegate.h"
 #include "tests/physics/PhysicsFixture.h"
+#include "utilities/activatable/ActivationAdapters.h"
 #include "utilities/collision_delegates/TriggerDelegate.h"
 
 using namespace Platform;
@@ -149,6 +150,30 @@ TEST_F(CollisionDelegateTest, ReportsContactsWithTheirImpulse) {
     Steps(2);
     ASSERT_EQ(raised.size(), 2u);
     EXPECT_EQ(raised[1], (std::pair<std::string, bool>{"Floor", false}));
+}
+
+TEST_F(CollisionDelegateTest, AHardEnoughLandingOpensAGate) {
+    // A ball of 2 kg dropped 0.75 m lands with an impulse of several newton-seconds.
+    const struct {
+        float minImpulse;
+        bool opens;
+    } cases[] = {{0.5f, true}, {1000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minImpulse);
+        GameObject& floor = Floor();
+        auto* gate = Place("Gate", {5, 0, 0}).AddComponent<Tovel::Activation::Activatable>();
+        GameObject& ball = Place("Ball", {0, 1, 0});
+        AddSphere(ball, 0.25f);
+        AddBody(ball, false, 2);
+        auto* opener = ball.AddComponent<Tovel::Activation::CallActivatableOnCollision>();
+        opener->activatable = gate;
+        opener->minImpulse = c.minImpulse;
+        StepSeconds(1.5f);
+        EXPECT_EQ(gate->CurrentActive, c.opens);
+        GetWorld().DestroyImmediate(ball);
+        GetWorld().DestroyImmediate(gate->GetGameObject());
+        GetWorld().DestroyImmediate(floor);
+    }
 }
 
 TEST_F(CollisionDelegateTest, ResetInitialisesTheMasksButNotTheMode) {

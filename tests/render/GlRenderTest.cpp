@@ -28,7 +28,7 @@ Rgb PixelAt(const Image& image, int x, int y) {
     return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
 }
 
-// Draws a real frame with OpenGL into a hidden window (under Xvfb on machines without a screen):
+// Draws a real frame with OpenGL into a hidden window (offscreen on machines without a screen):
 // a lit red capsule in front of a grey background, a green UI square bottom-left and, top-right,
 // a UI image showing what a second camera draws into a texture (its blue background).
 class GlRenderTest : public Testing::RenderTest {
@@ -50,7 +50,8 @@ protected:
         options.vsync = false;
         std::string error;
         auto system = RenderSystem::CreateWindowed(options, error);
-        if (!system) GTEST_SKIP() << "no display for OpenGL: " << error;
+        // Without a display SDL draws offscreen (EGL on Mesa); a machine that cannot do either fails.
+        if (!system) FAIL() << "cannot render with OpenGL: " << error;
         _system = &GetEngine().AddSystem(std::move(system));
         BuildScene();
     }

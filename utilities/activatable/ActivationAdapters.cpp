@@ -3,11 +3,16 @@
 #include "utilities/activatable/ObjectActivator.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collision.h"
 
 namespace Tovel::Activation {
 
 void CallActivatableOnCollision::CollisionStarted(float impulseMagnitude) {
     if (impulseMagnitude >= minImpulse && activatable) activatable->SetActive(true);
+}
+
+void CallActivatableOnCollision::OnCollisionEnter(const Platform::Collision& collision) {
+    CollisionStarted(glm::length(collision.impulse));
 }
 
 void CallActivatableOnEnable::OnEnable() {

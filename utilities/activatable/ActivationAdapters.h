@@ -12,6 +12,8 @@ class CallActivatableOnCollision : public Platform::Component {
 public:
     // Impulse magnitude at or above minImpulse opens the gate.
     void CollisionStarted(float impulseMagnitude);
+    // A contact that begins on this object, with the impulse the solver gave it.
+    void OnCollisionEnter(const Platform::Collision& collision) override;
 
     Platform::Ref<Activatable> activatable;
     float minImpulse = 3;
