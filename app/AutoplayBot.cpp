@@ -32,9 +32,6 @@ constexpr float kTapIntervalMax = 0.30f;
 constexpr long kPressFrames = 4;
 // Enemies farther than this along the arena are not worth a tap yet (the dash reaches about this far).
 constexpr float kAttackReach = 5.0f;
-constexpr float kBonusChance = 0.15f;
-// How long a person waits for a pressed button to have an effect before pressing it again.
-constexpr float kPatience = 8.0f;
 
 bool Alive(const Unit& unit) {
     const auto* health = unit.HealthSystem();
@@ -95,12 +92,23 @@ void AutoplayBot::BeforeFrame() {
     if (state != _lastState) {
         // Something new on screen: a person takes a moment before reacting to it.
         WaitReaction(now);
-        if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
-            if (_lastState != static_cast<int>(GameState::FinishScreen))
-                _playSeconds = 0; // a revive continues
-            _levelName = CurrentLevelName();
-            _playRecorded = false;
+        if (_lastState == static_cast<int>(GameState::FinishScreen) &&
+            state != static_cast<int>(GameState::Game) && !_playRecorded) {
+            // The finish screen has led to the next play (a revive goes back to the fight).
+            RecordFinishedPlay();
         }
+        if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
+            if (_lastState == static_cast<int>(GameState::FinishScreen)) {
+                _revived = true; // a revive continues the play
+            } else {
+                _playSeconds = 0;
+                _revived = false;
+                _reward = "none";
+                _levelName = CurrentLevelName();
+                _playRecorded = false;
+            }
+        }
+        if (state == static_cast<int>(GameState::FinishScreen)) ResetFinishScreenChoices();
         _lastState = state;
     }
     if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
@@ -140,20 +148,6 @@ void AutoplayBot::OnGame(double now) {
                               : size.x * Platform::Random::Range(0.6f, 0.9f);
     Tap({x, size.y * Platform::Random::Range(0.25f, 0.6f)});
     _nextActionTime = now + Platform::Random::Range(kTapIntervalMin, kTapIntervalMax);
-}
-
-void AutoplayBot::OnFinishScreen(double now) {
-    if (!_playRecorded) RecordFinishedPlay();
-    if (!Ready(now) || Finished()) return;
-    // Now and then a person takes the bonus level when it is offered.
-    if (Platform::Engine::Current().GetWorld().Find("BonusButton") &&
-        Platform::Random::Value() < kBonusChance && TapObjectNamed("BonusButton", now)) {
-        return;
-    }
-    if (TapObjectNamed("NextButton", now) || TapObjectNamed("RestartButton", now)) {
-        // The screen fades and the next play loads: no need to press again unless nothing happens.
-        _nextActionTime = now + kPatience;
-    }
 }
 
 bool AutoplayBot::AnswerAdvertPage(double now) {
@@ -208,8 +202,9 @@ void AutoplayBot::RecordFinishedPlay() {
     const bool won = GameController::HasPlayerWon;
     if (won) ++_wins;
     _totalGameSeconds += _playSeconds;
-    std::fprintf(_out, "play %ld: %s, %s, %.2f s, money %d\n", _finished, _levelName.c_str(),
-                 won ? "won" : "lost", _playSeconds, GameSaver::Save().Currency);
+    std::fprintf(_out, "play %ld: %s, %s, %.2f s, money %d, %s, reward %s\n", _finished, _levelName.c_str(),
+                 won ? "won" : "lost", _playSeconds, GameSaver::Save().Currency,
+                 _revived ? "revived" : "no revive", _reward);
     std::fflush(_out);
 }
 

@@ -9,9 +9,25 @@
 #include "economy/MoneyObject.h"
 #include "economy/MoneyParticlesMover.h"
 #include "economy/MoneyTargetCollider.h"
+#include "economy/multiplier/MultiplierValueGetter.h"
+#include "economy/reward/RewardTexts.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
+
+namespace {
+void RegisterRewardTypes() {
+    auto& registry = Platform::TypeRegistry::Global();
+    registry.RegisterEnum<AddMoneyState>({{"Default", 0}, {"RvCoefficient", 1}, {"LoseCoefficient", 2}});
+    registry.RegisterComponent<MoneyAddSettings>("MoneyAddSettings");
+    registry.RegisterComponent<MultiplierSections>("MultiplierSections");
+    registry.RegisterComponent<MultiplierArrowHolder>("MultiplierArrowHolder");
+    registry.RegisterComponent<MultiplierValueGetter>("MultiplierValueGetter");
+    registry.RegisterComponent<MultiplierButtonNamer>("MultiplierButtonNamer");
+    registry.RegisterComponent<AddedMoneyText>("AddedMoneyText");
+    registry.RegisterComponent<MoneyAdderDrawer>("MoneyAdderDrawer");
+}
+} // namespace
 
 void RegisterEconomyTypes() {
     auto& registry = Platform::TypeRegistry::Global();
@@ -26,6 +42,7 @@ void RegisterEconomyTypes() {
     registry.RegisterComponent<MoneyParticlesMover>("MoneyParticlesMover");
     registry.RegisterComponent<MoneyTargetCollider>("MoneyTargetCollider");
     registry.RegisterComponent<MoneyIconAnimationTrigger>("MoneyIconAnimationTrigger");
+    RegisterRewardTypes();
 }
 
 } // namespace Brakka

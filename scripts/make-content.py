@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, fighters, moves, rig, scenes  # noqa: E402
+from content import clips, finish_screens, fighters, moves, rig, scenes  # noqa: E402
 
 
 def write(root, relative, data):
@@ -53,6 +53,14 @@ def settings_assets():
                           "levels": [{"m_SceneName": f"Level{i}"} for i in range(1, len(scenes.LEVELS) + 1)]},
         "levels/BonusLevels": {"type": "LevelContainer", "levels": [{"m_SceneName": "Bonus1"}]},
     }
+
+
+def write_finish_screen_assets(out):
+    for relative, data in finish_screens.assets().items():
+        write(out, relative, data)
+    os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
+    with open(os.path.join(out, "sprites", "Coin.png"), "wb") as f:
+        f.write(finish_screens.coin_png())
 
 
 def main():
@@ -93,6 +101,7 @@ def main():
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
     write(out, "scenes/Game.json", scenes.game_scene())
+    write_finish_screen_assets(out)
     for name, scene in level_scenes.items():
         write(out, f"scenes/{name}.json", scene)
 

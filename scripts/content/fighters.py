@@ -111,6 +111,13 @@ def common_components(root, kind, controller, speed):
     ]
 
 
+def keep_player_on_death(comps):
+    """The player's body stays where it fell and its fighter is kept, so that it can be revived."""
+    for c in comps:
+        if c["type"] == "UnitDeathHandler":
+            c.update({"_destroySelf": False, "_moveToTrashBin": False})
+
+
 def player_template():
     root = "Player"
     comps = common_components(root, "Player", "Fighter", 1.7)
@@ -125,6 +132,7 @@ def player_template():
         {"type": "SlowMotionApplier", "_applySlowMotion": True},
         {"type": "BoundsCollisionEvent", "_motionSolver": root},
     ]
+    keep_player_on_death(comps)
     return {"name": root, "tag": "Player", "layer": "Fighters", "components": comps,
             "children": [damage_trigger(root, "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player"),
                          sounds("Player"), hit_spark("Player")]}
