@@ -130,7 +130,7 @@ void AutoplayBot::OnStartScreen(double now) {
 }
 
 void AutoplayBot::OnGame(double now) {
-    if (!Ready(now)) return;
+    if (!Ready(now) || LetsItselfLose()) return;
     const Foes foes = LookAround();
     if (!foes.playerFound) return;
     const float nearest = std::min(foes.nearestLeft, foes.nearestRight);

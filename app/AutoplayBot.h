@@ -38,6 +38,8 @@ private:
     bool AnswerRevive(double now);
     bool AnswerReward(double now);
     void ResetFinishScreenChoices();
+    // For a picture of the lose screen: the bot taps to start and then lets the enemies win.
+    static bool LetsItselfLose();
     bool AnswerAdvertPage(double now);
     bool TapObjectNamed(const char* name, double now);
     void Tap(Platform::Vector2 screenPoint);

@@ -7,6 +7,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace Brakka {
 
 namespace {
@@ -18,10 +21,20 @@ constexpr float kPatience = 8.0f;
 // A rewarded video runs about ten seconds; pressing again meanwhile would ask for a second one.
 constexpr float kVideoPatience = 14.0f;
 
+// For pictures of the finish screens (BRAKKA_BOT_POSE=win or lose): the bot answers nothing there.
+bool StaysOnFinishScreen() {
+    return std::getenv("BRAKKA_BOT_POSE") != nullptr;
+}
+
 bool Visible(const char* name) {
     return Platform::Engine::Current().GetWorld().Find(name) != nullptr;
 }
 } // namespace
+
+bool AutoplayBot::LetsItselfLose() {
+    const char* pose = std::getenv("BRAKKA_BOT_POSE");
+    return pose && std::string(pose) == "lose";
+}
 
 void AutoplayBot::ResetFinishScreenChoices() {
     _choices = Choices{};
@@ -55,7 +68,7 @@ bool AutoplayBot::AnswerReward(double now) {
 }
 
 void AutoplayBot::OnFinishScreen(double now) {
-    if (!Ready(now) || Finished()) return;
+    if (!Ready(now) || Finished() || StaysOnFinishScreen()) return;
     if (AnswerRevive(now)) return;
     // A bonus level taken ends the screen: the plain reward is paid as the play ends.
     if (AnswerOffer("BonusRVButton", "NoBonusButton", kBonusChance, _choices.bonusDecided, _choices.bonus,

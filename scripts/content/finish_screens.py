@@ -102,11 +102,13 @@ def _wheel(popup):
         # Section i covers the arrow's rotations from (r - size x 180) to r.
         rotation = ARROW_SWING[0] - 5 + 180 * WHEEL_SECTION_SIZE * (i + 1)
         name = f"Section{i}"
+        # The fill's apex is the middle of the image's right edge, so the sections turn about the hub.
+        # Turning by r sweeps clockwise on screen; the wedge of r covers the arrow at r - 36 to r.
         images.append({"name": name, "rotation": [0, 0, rotation], "components": [
-            _rect((600, 300), pivot=(0.5, 1)),
+            _rect((300, 600), pivot=(1, 0.5)),
             {"type": "UiImage", "_color": WHEEL_COLORS[i], "_type": "Filled", "_fillMethod": "Radial180",
-             "_fillOrigin": 2, "_fillClockwise": True, "_fillAmount": WHEEL_SECTION_SIZE, "_raycastTarget": False}],
-            "children": [_text("Value", f"x{multiplier}", 44, (0, -230), box=(120, 60), color="#1b1b1bff")]})
+             "_fillOrigin": 3, "_fillClockwise": True, "_fillAmount": WHEEL_SECTION_SIZE,
+             "_raycastTarget": False}]})
         sections.append({"_sectionImage": f"{wheel}/{name}", "_multiplier": multiplier,
                          "_borders": section_borders(rotation, WHEEL_SECTION_SIZE)})
     arrow = {"name": "Arrow", "rotation": [0, 0, ARROW_SWING[0]], "components": [
