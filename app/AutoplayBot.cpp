@@ -153,8 +153,9 @@ void AutoplayBot::OnGame(double now) {
 bool AutoplayBot::AnswerAdvertPage(double now) {
     Platform::World& world = Platform::Engine::Current().GetWorld();
     if (world.Find("Page")) {
-        // The ad network's full-screen page: its close button shows once the countdown allows.
-        if (Ready(now)) TapObjectNamed("CloseButton", now);
+        // The ad network's full-screen page: its close button shows once the countdown allows; a
+        // rewarded video is watched to its end, or it pays nothing.
+        if (Ready(now) && !RewardedVideoRunning()) TapObjectNamed("CloseButton", now);
         return true;
     }
     if (!world.Find("FakeAdsScreen")) return false;

@@ -40,6 +40,8 @@ private:
     void ResetFinishScreenChoices();
     // For a picture of the lose screen: the bot taps to start and then lets the enemies win.
     static bool LetsItselfLose();
+    // The network's page counts down to a rewarded video's reward.
+    static bool RewardedVideoRunning();
     bool AnswerAdvertPage(double now);
     bool TapObjectNamed(const char* name, double now);
     void Tap(Platform::Vector2 screenPoint);

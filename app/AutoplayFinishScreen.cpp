@@ -4,8 +4,10 @@
 #include "app/AutoplayBot.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/ui/Text.h"
 
 #include <cstdlib>
 #include <string>
@@ -34,6 +36,12 @@ bool Visible(const char* name) {
 bool AutoplayBot::LetsItselfLose() {
     const char* pose = std::getenv("BRAKKA_BOT_POSE");
     return pose && std::string(pose) == "lose";
+}
+
+bool AutoplayBot::RewardedVideoRunning() {
+    const Platform::GameObject* countdown = Platform::Engine::Current().GetWorld().Find("Countdown");
+    const auto* text = countdown ? countdown->GetComponent<Platform::Text>() : nullptr;
+    return text && text->GetText().rfind("Reward in", 0) == 0;
 }
 
 void AutoplayBot::ResetFinishScreenChoices() {
