@@ -33,9 +33,6 @@ constexpr float kTapIntervalMax = 0.30f;
 constexpr long kPressFrames = 4;
 // Enemies farther than this along the arena are not worth a tap yet (the dash reaches about this far).
 constexpr float kAttackReach = 5.0f;
-constexpr float kBonusChance = 0.15f;
-// How long a person waits for a pressed button to have an effect before pressing it again.
-constexpr float kPatience = 8.0f;
 
 bool Alive(const Unit& unit) {
     const auto* health = unit.HealthSystem();
@@ -97,12 +94,23 @@ void AutoplayBot::BeforeFrame() {
     if (state != _lastState) {
         // Something new on screen: a person takes a moment before reacting to it.
         WaitReaction(now);
-        if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
-            if (_lastState != static_cast<int>(GameState::FinishScreen))
-                _playSeconds = 0; // a revive continues
-            _levelName = CurrentLevelName();
-            _playRecorded = false;
+        if (_lastState == static_cast<int>(GameState::FinishScreen) &&
+            state != static_cast<int>(GameState::Game) && !_playRecorded) {
+            // The finish screen has led to the next play (a revive goes back to the fight).
+            RecordFinishedPlay();
         }
+        if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
+            if (_lastState == static_cast<int>(GameState::FinishScreen)) {
+                _revived = true; // a revive continues the play
+            } else {
+                _playSeconds = 0;
+                _revived = false;
+                _reward = "none";
+                _levelName = CurrentLevelName();
+                _playRecorded = false;
+            }
+        }
+        if (state == static_cast<int>(GameState::FinishScreen)) ResetFinishScreenChoices();
         _lastState = state;
     }
     if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
@@ -130,7 +138,7 @@ void AutoplayBot::OnStartScreen(double now) {
 }
 
 void AutoplayBot::OnGame(double now) {
-    if (!Ready(now)) return;
+    if (!Ready(now) || LetsItselfLose()) return;
     const Foes foes = LookAround();
     if (!foes.playerFound) return;
     const float nearest = std::min(foes.nearestLeft, foes.nearestRight);
@@ -150,25 +158,12 @@ void AutoplayBot::OnGame(double now) {
     _nextActionTime = now + Platform::Random::Range(kTapIntervalMin, kTapIntervalMax);
 }
 
-void AutoplayBot::OnFinishScreen(double now) {
-    if (!_playRecorded) RecordFinishedPlay();
-    if (!Ready(now) || Finished()) return;
-    // Now and then a person takes the bonus level when it is offered.
-    if (Platform::Engine::Current().GetWorld().Find("BonusButton") &&
-        Platform::Random::Value() < kBonusChance && TapObjectNamed("BonusButton", now)) {
-        return;
-    }
-    if (TapObjectNamed("NextButton", now) || TapObjectNamed("RestartButton", now)) {
-        // The screen fades and the next play loads: no need to press again unless nothing happens.
-        _nextActionTime = now + kPatience;
-    }
-}
-
 bool AutoplayBot::AnswerAdvertPage(double now) {
     Platform::World& world = Platform::Engine::Current().GetWorld();
     if (world.Find("Page")) {
-        // The ad network's full-screen page: its close button shows once the countdown allows.
-        if (Ready(now)) TapObjectNamed("CloseButton", now);
+        // The ad network's full-screen page: its close button shows once the countdown allows; a
+        // rewarded video is watched to its end, or it pays nothing.
+        if (Ready(now) && !RewardedVideoRunning()) TapObjectNamed("CloseButton", now);
         return true;
     }
     if (!world.Find("FakeAdsScreen")) return false;
@@ -219,8 +214,9 @@ void AutoplayBot::RecordFinishedPlay() {
     const bool won = GameController::HasPlayerWon;
     if (won) ++_wins;
     _totalGameSeconds += _playSeconds;
-    std::fprintf(_out, "play %ld: %s, %s, %.2f s, money %d\n", _finished, _levelName.c_str(),
-                 won ? "won" : "lost", _playSeconds, GameSaver::Save().Currency);
+    std::fprintf(_out, "play %ld: %s, %s, %.2f s, money %d, %s, reward %s\n", _finished, _levelName.c_str(),
+                 won ? "won" : "lost", _playSeconds, GameSaver::Save().Currency,
+                 _revived ? "revived" : "no revive", _reward);
     std::fflush(_out);
 }
 

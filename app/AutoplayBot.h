@@ -37,6 +37,16 @@ private:
     void OnStartScreen(double now);
     void OnGame(double now);
     void OnFinishScreen(double now);
+    // The finish screens' offers, answered from seeded choices (AutoplayFinishScreen.cpp).
+    bool AnswerOffer(const char* take, const char* decline, float chance, bool& decided, bool& taken,
+                     double now);
+    bool AnswerRevive(double now);
+    bool AnswerReward(double now);
+    void ResetFinishScreenChoices();
+    // For a picture of the lose screen: the bot taps to start and then lets the enemies win.
+    static bool LetsItselfLose();
+    // The network's page counts down to a rewarded video's reward.
+    static bool RewardedVideoRunning();
     bool AnswerAdvertPage(double now);
     bool TapObjectNamed(const char* name, double now);
     bool TapObject(Platform::GameObject& object, double now);
@@ -61,6 +71,15 @@ private:
     std::string _levelName;
     double _playSeconds = 0;
     bool _playRecorded = false;
+    // This play's answers on its finish screens.
+    struct Choices {
+        bool reviveDecided = false, revive = false;
+        bool bonusDecided = false, bonus = false;
+        bool freeBonusDecided = false, freeBonus = false;
+        bool wheelDecided = false, wheel = false;
+    } _choices;
+    bool _revived = false;
+    const char* _reward = "none";
     std::unique_ptr<BotTrace> _trace;
     std::unique_ptr<AutoplayShopper> _shopper;
 };

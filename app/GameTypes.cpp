@@ -4,12 +4,14 @@
 
 #include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
+#include "combos/CombosTypes.h"
 #include "easing/EasingTypes.h"
 #include "economy/EconomyTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "fighters/FighterControlTypes.h"
 #include "fighters/FighterTypes.h"
 #include "flow/FlowTypes.h"
+#include "flow/revive/ReviveTypes.h"
 #include "monetisation/analytics/MonetisationTypes.h"
 #include "persistence/PersistenceTypes.h"
 #include "platform/animation/AnimationSystem.h"
@@ -42,6 +44,8 @@ void RegisterGameTypes() {
     RegisterCombatMoveTypes();
     RegisterPersistenceTypes();
     RegisterPresentationTypes();
+    RegisterCombosTypes();
+    RegisterReviveTypes();
     RegisterGlueTypes();
 }
 

@@ -16,9 +16,25 @@
 #include "economy/UpgradeSystem.h"
 #include "economy/UpgradeVfxController.h"
 #include "economy/UpgradesReminder.h"
+#include "economy/multiplier/MultiplierValueGetter.h"
+#include "economy/reward/RewardTexts.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
+
+namespace {
+void RegisterRewardTypes() {
+    auto& registry = Platform::TypeRegistry::Global();
+    registry.RegisterEnum<AddMoneyState>({{"Default", 0}, {"RvCoefficient", 1}, {"LoseCoefficient", 2}});
+    registry.RegisterComponent<MoneyAddSettings>("MoneyAddSettings");
+    registry.RegisterComponent<MultiplierSections>("MultiplierSections");
+    registry.RegisterComponent<MultiplierArrowHolder>("MultiplierArrowHolder");
+    registry.RegisterComponent<MultiplierValueGetter>("MultiplierValueGetter");
+    registry.RegisterComponent<MultiplierButtonNamer>("MultiplierButtonNamer");
+    registry.RegisterComponent<AddedMoneyText>("AddedMoneyText");
+    registry.RegisterComponent<MoneyAdderDrawer>("MoneyAdderDrawer");
+}
+} // namespace
 
 void RegisterEconomyTypes() {
     auto& registry = Platform::TypeRegistry::Global();
@@ -46,6 +62,7 @@ void RegisterUpgradeTypes() {
     registry.RegisterComponent<UpgradeVfxController>("UpgradeVfxController");
     registry.RegisterObject<HealthParticlesToggler>("HealthParticlesToggler");
     registry.RegisterObject<PowerParticlesToggler>("PowerParticlesToggler");
+    RegisterRewardTypes();
 }
 
 } // namespace Brakka

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, fighters, moves, rig, scenes, shop  # noqa: E402
+from content import clips, finish_screens, fighters, moves, rig, scenes, shop  # noqa: E402
 
 
 def write(root, relative, data):
@@ -64,6 +64,12 @@ def write_shop(out):
         f.write(shop.money_icon_png())
     write(out, "animation/clips/Flex.json", shop.flex())
     write(out, f"assets/materials/{shop.PARTICLE_MATERIAL}.json", shop.particle_material())
+def write_finish_screen_assets(out):
+    for relative, data in finish_screens.assets().items():
+        write(out, relative, data)
+    os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
+    with open(os.path.join(out, "sprites", "Coin.png"), "wb") as f:
+        f.write(finish_screens.coin_png())
 
 
 def main():
@@ -106,6 +112,7 @@ def main():
     write_shop(out)
     write(out, "scenes/Game.json", scenes.game_scene())
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
+    write_finish_screen_assets(out)
     for name, scene in level_scenes.items():
         write(out, f"scenes/{name}.json", scene)
 

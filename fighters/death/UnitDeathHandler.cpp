@@ -71,7 +71,8 @@ Platform::Vector3 UnitDeathHandler::KnockBackForce(const Platform::Vector3& punc
 }
 
 void UnitDeathHandler::Dead(const DamageArgs& args) {
-    Unsubscribe();
+    // A fighter that is kept (the player) may be revived and die again.
+    if (_destroySelf) Unsubscribe();
     const auto* killer = dynamic_cast<const AnimationDamage*>(args.DamageCauser());
     const PunchAction* punch = killer ? killer->CurrentAction() : nullptr;
     if (!punch) return;

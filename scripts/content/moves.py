@@ -147,7 +147,7 @@ def controller(clip_lengths, prefix, slow_motion):
          "behaviours": [{"type": "AnimatorState", "_action": "SuperPunch"}, {"type": "SuperMoveState"},
                         {"type": "ApplySlowMotion", "_slowMotionStart": 0.35, "_slowMotionEnd": 0.62}],
          "transitions": [{"to": "IDLE", "exitTime": 1, "duration": 0.15, "fixedDuration": True}]},
-        {"name": "Revive", "clip": "Victory", "behaviours": [{"type": "AnimatorState", "_action": "Idle"}],
+        {"name": "Revive", "clip": "GetUp", "behaviours": [{"type": "AnimatorState", "_action": "Idle"}],
          "transitions": [{"to": "IDLE", "exitTime": 1, "duration": 0.2, "fixedDuration": True}]},
     ]
     if not slow_motion:

@@ -1,6 +1,7 @@
 """The game scene (player, camera rig, screens, controller) and the level scenes."""
 
 from . import shop
+from content import finish_screens
 
 GC = {"target": "Controller", "component": "GameController"}
 
@@ -33,13 +34,6 @@ def button(name, label, pos, method, color="#f5d132ff"):
         "children": [text("Label", label, 72, (0, 0), box=(560, 170), color="#1b1b1bff")]}
 
 
-def bonus_button():
-    """Offered on the win screen once three levels are behind the player (never after a bonus play)."""
-    b = button("BonusButton", "Bonus level", (0, -520), "BonusLvlClicked", color="#7ee08aff")
-    b["components"].append({"type": "ShowAfterLevelsPassed", "_levelsPassedCount": 3, "_showOnBonusLevel": False})
-    return b
-
-
 def sfx(name, clip, volume=1.0):
     return {"name": name, "components": [{"type": "AudioSource", "_clip": clip, "_volume": volume}]}
 
@@ -51,20 +45,6 @@ def play(path):
 def gate(target):
     """An activation gate that shows or hides the object at target."""
     return {"type": "Activatable", "onActivationChanged": [{"target": target, "method": "SetActive"}]}
-
-
-def panel(name, title, title_color, buttons):
-    base = f"Screens/FinishScreen/{name}"
-    listeners = [{"target": f"{base}/Panel", "method": "SetActive"}]
-    for b in buttons:
-        if any(c["type"] == "ShowAfterLevelsPassed" for c in b["components"]):
-            listeners.append({"target": f"{base}/Panel/{b['name']}", "component": "ShowAfterLevelsPassed",
-                              "method": "CheckNeedToShow"})
-    return {"name": name, "components": [full_rect(), {"type": "Activatable", "onActivationChanged": listeners}],
-            "children": [
-                {"name": "Panel", "active": False, "components": [full_rect()], "children": [
-                    {"name": "Dim", "components": [full_rect(), {"type": "UiImage", "_color": "#000000a0"}]},
-                    text("Title", title, 120, (0, 380), color=title_color)] + buttons}]}
 
 
 # ----------------------------------------------------------------------------------------------
@@ -166,10 +146,8 @@ def screens():
                 {"type": "PlayerWinConditional", "_onWin": "Screens/FinishScreen/Win",
                  "_onLose": "Screens/FinishScreen/Lose"}],
              "children": [
-                 panel("Win", "Level complete!", "#ffd54aff",
-                       [button("NextButton", "Next", (0, -300), "NextClicked"), bonus_button()]),
-                 panel("Lose", "Knocked out", "#ff6b5aff",
-                       [button("RestartButton", "Restart", (0, -300), "RestartClicked", color="#ffffffff")]),
+                 finish_screens.win_screen("Screens/FinishScreen/Win"),
+                 finish_screens.lose_screen("Screens/FinishScreen/Lose"),
              ]},
             fade(),
         ]}
@@ -198,7 +176,7 @@ def controller():
          "_upgradeEnemiesAfterLevels": [6, 12, 18, 24, 30]},
         {"type": "OnLevelWinEvent", "_levelManager": "Controller", "OnLevelFinished": [play("Sounds/Win")]},
         {"type": "OnLevelFailEvent", "_levelManager": "Controller", "OnlevelFailed": [play("Sounds/Lose")]},
-    ]}
+    ] + finish_screens.controller_components()}
 
 
 def camera_rig():

@@ -49,6 +49,18 @@ bool EnemyGreen(int r, int g, int b) {
 bool EnemyPurple(int r, int g, int b) {
     return b > 100 && r > 80 && g < r - 30 && g < b - 40;
 }
+bool WheelBlue(int r, int g, int b) {
+    return b > 200 && r < 110 && g > 140 && g < 200;
+}
+bool WheelGreen(int r, int g, int b) {
+    return g > 180 && r > 110 && r < 170 && b < 110;
+}
+bool WheelPink(int r, int g, int b) {
+    return r > 220 && g < 110 && b > 120 && b < 190;
+}
+bool OfferGreen(int r, int g, int b) {
+    return g > 200 && r > 100 && r < 150 && b > 110 && b < 160;
+}
 bool MoneyYellow(int r, int g, int b) {
     return r > 200 && g > 160 && b < 120;
 }
@@ -61,6 +73,14 @@ protected:
         // checker cannot tell them from ours in a run that renders. Other runs are still checked.
         ::setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
 #endif
+    }
+    // The bot stays on the finish screen (and with "lose" lets the enemies win) for the picture.
+    Platform::Image ShootFinishScreen(const std::string& name, const char* pose,
+                                      const std::string& arguments) {
+        ::setenv("BRAKKA_BOT_POSE", pose, 1);
+        Platform::Image image = Shoot(name, arguments);
+        ::unsetenv("BRAKKA_BOT_POSE");
+        return image;
     }
     // Runs the program headless with these arguments and loads the picture of its last frame.
     // save: the save file's JSON for the run to start from, or empty for a fresh installation.
@@ -131,6 +151,29 @@ TEST_F(Screenshots, TheStartScreenShowsTheShopWithAnAffordableAndAnUnaffordableU
     EXPECT_GT(CountPixels(image, {0.07f, 0.36f, 0.46f, 0.42f}, MoneyYellow), 100);
     EXPECT_GT(CountPixels(image, {0.54f, 0.36f, 0.93f, 0.42f}, MoneyYellow), 100);
     EXPECT_GT(CountPixels(image, {0.6f, 0, 1, 0.12f}, MoneyYellow), 40);
+}
+
+// Level 1 won: the reward pop-up with the wheel whose arrow swings over its coloured sections.
+TEST_F(Screenshots, TheWinScreenShowsTheMultiplierWheel) {
+    const Platform::Image image = ShootFinishScreen("win", "win", "--autoplay 1 --seed 1 --frames 1500");
+    ASSERT_GT(image.width, 0);
+    const Region wheel{0.15f, 0.2f, 0.85f, 0.45f};
+    EXPECT_GT(CountPixels(image, wheel, WheelBlue), 1000);
+    EXPECT_GT(CountPixels(image, wheel, WheelGreen), 1000);
+    EXPECT_GT(CountPixels(image, wheel, WheelPink), 500);
+    // The video button below it.
+    EXPECT_GT(CountPixels(image, {0.2f, 0.5f, 0.8f, 0.6f}, OfferGreen), 2000);
+}
+
+// Level 1 lost: the revive offer.
+TEST_F(Screenshots, TheLoseScreenOffersTheRevive) {
+    const Platform::Image image = ShootFinishScreen("lose", "lose", "--autoplay 1 --seed 1 --frames 2000");
+    ASSERT_GT(image.width, 0);
+    EXPECT_GT(CountPixels(image, {0.2f, 0.4f, 0.8f, 0.55f}, OfferGreen), 2000);
+    // Its dark label.
+    EXPECT_GT(
+        CountPixels(image, {0.2f, 0.4f, 0.8f, 0.55f}, [](int r, int g, int b) { return r + g + b < 150; }),
+        200);
 }
 
 } // namespace

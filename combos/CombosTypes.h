@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Brakka {
+
+// Makes the combo progression and finish-screen types known to content.
+void RegisterCombosTypes();
+
+} // namespace Brakka
