@@ -4,6 +4,7 @@
 
 #include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
+#include "combat/SuperPunchTypes.h"
 #include "easing/EasingTypes.h"
 #include "economy/EconomyTypes.h"
 #include "enemies/EnemyTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     RegisterEconomyTypes();
     RegisterFighterControlTypes();
     RegisterCombatMoveTypes();
+    RegisterSuperPunchTypes();
     RegisterPersistenceTypes();
     RegisterPresentationTypes();
     RegisterGlueTypes();

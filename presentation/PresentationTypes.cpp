@@ -2,6 +2,7 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "presentation/LevelLightingSettings.h"
+#include "presentation/haptics/HapticsRegistration.h"
 #include "presentation/ramp/RampRenderSettings.h"
 
 namespace Brakka {
@@ -9,6 +10,7 @@ namespace Brakka {
 void RegisterPresentationTypes() {
     Tovel::RampShading::RampRenderSettings::Register();
     Platform::TypeRegistry::Global().RegisterComponent<LevelLightingSettings>("LevelLightingSettings");
+    RegisterHapticTypes();
 }
 
 } // namespace Brakka
