@@ -1,0 +1,140 @@
+#include "combat/SuperPunchTypes.h"
+#include "combat/damage/DamageTriggerResizer.h"
+#include "combat/items/ComboItem.h"
+#include "combat/items/SpecialItemsActivator.h"
+#include "combat/trails/TrailsActivator.h"
+#include "combat/weapons/UnitWeaponizer.h"
+#include "combat/weapons/WeaponManager.h"
+#include "fighters/dash/DashToEnemy.h"
+#include "platform/animation/Animator.h"
+#include "presentation/haptics/HapticsRegistration.h"
+#include "tests/combat/CombatTest.h"
+
+#include <string>
+
+using namespace Platform;
+using namespace Brakka;
+
+namespace {
+
+// Counts how often its object is switched on: a prop's part restarts its animation each time.
+class EnableCounter : public Component {
+public:
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
+// The test player with three props (Bat, Chair, Bottle), a trail effect and a weapon bone; its
+// states TrailA and TrailB both show trails and both ask for prop 2 (TrailA hides it on exit,
+// TrailB asks half-way through).
+class WeaponsAndPropsTest : public Testing::CombatTest {
+protected:
+    WeaponsAndPropsTest() {
+        RegisterSuperPunchTypes();
+        RegisterHapticTypes();
+        player = &Spawn("SpecialPlayer");
+        items = &Get<SpecialItemsActivator>(*player);
+        animator = &Get<Animator>(*player);
+        StepFrames(2);
+    }
+    GameObject& Find(const std::string& path) {
+        GameObject* found = player->GetTransform().Find(path) ? &player->GetTransform().Find(path)->GetGameObject()
+                                                               : nullptr;
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    bool Shown(const std::string& prop, const std::string& part) {
+        return Find("Props/" + prop).IsActiveSelf() && Find("Props/" + prop + "/" + part).IsActiveSelf();
+    }
+    bool TrailsOn() { return Find("Trails/Streak").IsActiveSelf(); }
+    std::string State() const { return std::string(animator->GetCurrentAnimatorStateInfo(0).name); }
+    // Steps until the animator plays the state alone, its fade in over (at most three seconds).
+    bool StepUntilState(const std::string& name) {
+        const auto settled = [&] { return State() == name && !animator->IsInTransition(0); };
+        for (int i = 0; i < 180 && !settled(); ++i)
+            StepFrames(1);
+        return settled();
+    }
+
+    GameObject* player = nullptr;
+    SpecialItemsActivator* items = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(WeaponsAndPropsTest, AWeaponWidensTheReachLengthensTheDashAndSelectsItsMoves) {
+    auto& weaponizer = *CreateObject("Armoury").AddComponent<UnitWeaponizer>();
+    weaponizer._weaponTemplate = Resources::LoadTemplate("Staff");
+    weaponizer._range = 0.8f;
+    weaponizer._animatorTriggerName = "HasStaff";
+    weaponizer.SetUnitObject(player);
+    weaponizer.Weaponize();
+
+    EXPECT_FLOAT_EQ(Get<DamageTriggerResizer>(*player).GetCurrentSize(), 0.8f);
+    EXPECT_FLOAT_EQ(Get<DashToEnemy>(*player).DashMinDistance(), 2.0f);
+    EXPECT_TRUE(animator->GetBool("HasStaff"));
+    const auto& bone = Find("WeaponBone").GetTransform();
+    ASSERT_EQ(bone.Children().size(), 1u);
+    EXPECT_EQ(bone.Children()[0]->GetGameObject().GetName(), "Staff");
+}
+
+TEST_F(WeaponsAndPropsTest, PropsStartHiddenAndOneAtATimeShows) {
+    for (const char* prop : {"Bat", "Chair", "Bottle"})
+        EXPECT_FALSE(Find(std::string("Props/") + prop).IsActiveSelf()) << prop;
+    EXPECT_EQ(items->CurrentIndex(), SpecialItemsActivator::c_BaseIndexValue);
+
+    items->ActivateItem(1);
+    EXPECT_TRUE(Shown("Chair", "Seat"));
+    EXPECT_TRUE(Shown("Chair", "Legs"));
+    items->ActivateItem(0);
+    EXPECT_TRUE(Shown("Bat", "Head"));
+    EXPECT_FALSE(Find("Props/Chair/Seat").IsActiveSelf()) << "the shown prop's parts hide for the next";
+    EXPECT_TRUE(Find("Props/Chair").IsActiveSelf()) << "its own object stays on";
+
+    items->ActivateItem(-1);
+    EXPECT_FALSE(Find("Props/Bat/Head").IsActiveSelf());
+    EXPECT_EQ(items->CurrentIndex(), SpecialItemsActivator::c_BaseIndexValue);
+
+    items->_deactivateLast = false;
+    items->ActivateItem(2);
+    items->ActivateItem(-1);
+    EXPECT_TRUE(Shown("Bottle", "Glass")) << "without _deactivateLast a request for -1 is ignored";
+}
+
+TEST_F(WeaponsAndPropsTest, RequestingTheShownPropAgainDoesNotRestartIt) {
+    auto* counter = Find("Props/Bottle/Glass").AddComponent<EnableCounter>();
+    counter->enables = 0;
+    items->ActivateItem(2);
+    EXPECT_EQ(counter->enables, 1);
+    items->ActivateItem(2);
+    EXPECT_EQ(counter->enables, 1);
+    items->ActivateItem(0);
+    items->ActivateItem(2);
+    EXPECT_EQ(counter->enables, 2);
+}
+
+TEST_F(WeaponsAndPropsTest, AStateHidingPropTwoOnExitLeavesItHiddenForTheNextStateAskingForIt) {
+    animator->SetTrigger("Fast");
+    ASSERT_TRUE(StepUntilState("TrailA"));
+    EXPECT_TRUE(Shown("Bottle", "Glass")) << "asked for on entry";
+
+    animator->SetTrigger("Next");
+    ASSERT_TRUE(StepUntilState("TrailB")); // TrailA has faded out
+    EXPECT_FALSE(Find("Props/Bottle/Glass").IsActiveSelf());
+    StepSeconds(0.5f); // past TrailB's own request half-way through
+    EXPECT_FALSE(Find("Props/Bottle/Glass").IsActiveSelf()) << "the same index is not asked for again";
+    EXPECT_EQ(items->CurrentIndex(), 2);
+}
+
+TEST_F(WeaponsAndPropsTest, OverlappingTrailStatesKeepTheTrailsUntilTheLaterEnds) {
+    EXPECT_FALSE(TrailsOn());
+    animator->SetTrigger("Fast");
+    ASSERT_TRUE(StepUntilState("TrailA"));
+    EXPECT_TRUE(TrailsOn());
+    animator->SetTrigger("Next");
+    ASSERT_TRUE(StepUntilState("TrailB"));
+    EXPECT_TRUE(TrailsOn()) << "TrailA's end does not cut TrailB's trails";
+    ASSERT_TRUE(StepUntilState("IDLE"));
+    EXPECT_FALSE(TrailsOn());
+}
+
+} // namespace
