@@ -153,6 +153,7 @@ TEST_F(SuperPunchTest, TheMoveIsMirroredByTheLookSideAtItsEntry) {
     for (const Case& c : cases) {
         auto& aim = Get<UnitAim>(*player);
         aim.SetLookSide(c.lookBefore);
+        BrakkaHealthSystem& victim = Victim(c.mirrored ? -1.0f : 1.0f);
         Charge();
         holder->DoSuperMove();
         ASSERT_TRUE(StepUntilState("SuperMove"));
@@ -161,6 +162,7 @@ TEST_F(SuperPunchTest, TheMoveIsMirroredByTheLookSideAtItsEntry) {
         StepFrames(20);
         EXPECT_EQ(State(), c.playedState);
         ASSERT_TRUE(StepUntilState("IDLE"));
+        EXPECT_FLOAT_EQ(victim.Health(), 970) << "the blow of " << c.playedState << " lands once";
         // Passing from one super-move state into the other keeps the trigger's own radius.
         EXPECT_FLOAT_EQ(TriggerRadius(), baseRadius) << c.playedState;
         EXPECT_TRUE(Hittable()) << c.playedState;

@@ -38,8 +38,8 @@ protected:
         StepFrames(2);
     }
     GameObject& Find(const std::string& path) {
-        GameObject* found = player->GetTransform().Find(path) ? &player->GetTransform().Find(path)->GetGameObject()
-                                                               : nullptr;
+        GameObject* found =
+            player->GetTransform().Find(path) ? &player->GetTransform().Find(path)->GetGameObject() : nullptr;
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
