@@ -2,6 +2,7 @@
 
 #include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
+#include "combat/SuperPunchTypes.h"
 #include "fighters/FighterControlTypes.h"
 #include "fighters/FighterTypes.h"
 #include "fighters/input/InputHandler.h"
@@ -38,6 +39,7 @@ protected:
         Brakka::RegisterCombatTypes();
         Brakka::RegisterFighterControlTypes();
         Brakka::RegisterCombatMoveTypes();
+        Brakka::RegisterSuperPunchTypes();
         Tovel::TimeEffects::SlowMotion::Reset();
         Brakka::InputHandler::ResetState();
         Brakka::GameSaver::ForgetLoadedRecord();

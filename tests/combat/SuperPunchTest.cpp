@@ -1,4 +1,3 @@
-#include "combat/SuperPunchTypes.h"
 #include "combat/damage/AnimationDamage.h"
 #include "combat/damage/DamageTriggerResizer.h"
 #include "combat/health/BrakkaHealthSystem.h"
@@ -34,7 +33,6 @@ namespace {
 class SuperPunchTest : public Testing::CombatTest {
 protected:
     SuperPunchTest() {
-        RegisterSuperPunchTypes();
         RegisterHapticTypes();
         Haptics::Haptics::SetBackend(std::make_unique<Haptics::RecordedHaptics>());
         player = &Spawn("SpecialPlayer");

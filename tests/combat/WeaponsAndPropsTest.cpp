@@ -1,4 +1,3 @@
-#include "combat/SuperPunchTypes.h"
 #include "combat/damage/DamageTriggerResizer.h"
 #include "combat/items/ComboItem.h"
 #include "combat/items/SpecialItemsActivator.h"
@@ -30,7 +29,6 @@ public:
 class WeaponsAndPropsTest : public Testing::CombatTest {
 protected:
     WeaponsAndPropsTest() {
-        RegisterSuperPunchTypes();
         RegisterHapticTypes();
         player = &Spawn("SpecialPlayer");
         items = &Get<SpecialItemsActivator>(*player);
