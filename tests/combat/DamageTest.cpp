@@ -22,14 +22,9 @@ protected:
         jab = Asset<PunchAction>("Jab"); // hits of 5 at 0.3 and 0.6
     }
     BrakkaHealthSystem& Victim(float z, float health = 100) {
-        GameObject& object = CreateObject("Victim");
-        object.GetTransform().SetPosition({0, 0, z});
-        auto* system = object.AddComponent<BrakkaHealthSystem>();
-        HealthSystems::HealthConfig config;
-        config.MaxHealth = health;
-        system->Initialize(config);
-        damage->AddTargetHealthSystem(system);
-        return *system;
+        BrakkaHealthSystem& system = CreateVictim(z, health);
+        damage->AddTargetHealthSystem(&system);
+        return system;
     }
 
     AnimationDamage* damage = nullptr;

@@ -16,8 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/haptics/ActivateHaptic.h"
-#include "presentation/haptics/HapticsRegistration.h"
-#include "tests/combat/CombatTest.h"
+#include "tests/combat/SpecialPlayerTest.h"
 
 #include <string>
 #include <vector>
@@ -28,30 +27,21 @@ using Brakka::HealthSystems::BrakkaHealthSystem;
 
 namespace {
 
-// A player whose animator has a super move (with a mirrored variant), on the test content: its
-// super punch charges with 3 landed hits and strikes every fighter in reach for 30.
-class SuperPunchTest : public Testing::CombatTest {
+// The special player's super punch charges with 3 landed hits and strikes every fighter in reach
+// for 30.
+class SuperPunchTest : public Testing::SpecialPlayerTest {
 protected:
     SuperPunchTest() {
-        RegisterHapticTypes();
         Haptics::Haptics::SetBackend(std::make_unique<Haptics::RecordedHaptics>());
-        player = &Spawn("SpecialPlayer");
         holder = &Get<SuperPunchHolder>(*player);
         damage = &Get<AnimationDamage>(*player);
-        animator = &Get<Animator>(*player);
-        StepFrames(2);
     }
     ~SuperPunchTest() override { Haptics::Haptics::SetBackend(nullptr); }
 
     BrakkaHealthSystem& Victim(float z, float health = 1000) {
-        GameObject& object = CreateObject("Victim");
-        object.GetTransform().SetPosition({0, 0, z});
-        auto* system = object.AddComponent<BrakkaHealthSystem>();
-        HealthSystems::HealthConfig config;
-        config.MaxHealth = health;
-        system->Initialize(config);
-        damage->AddTargetHealthSystem(system);
-        return *system;
+        BrakkaHealthSystem& system = CreateVictim(z, health);
+        damage->AddTargetHealthSystem(&system);
+        return system;
     }
     // One jab hit (5 damage) landed on every victim in reach.
     void LandHit() {
@@ -64,21 +54,11 @@ protected:
             holder->AddPunch();
         ASSERT_TRUE(holder->CanBeApplied());
     }
-    std::string State() const { return std::string(animator->GetCurrentAnimatorStateInfo(0).name); }
-    // Steps until the animator plays the state alone, its fade in over (at most three seconds).
-    bool StepUntilState(const std::string& name) {
-        const auto settled = [&] { return State() == name && !animator->IsInTransition(0); };
-        for (int i = 0; i < 180 && !settled(); ++i)
-            StepFrames(1);
-        return settled();
-    }
     float TriggerRadius() const { return player->GetComponent<DamageTriggerResizer>()->GetCurrentSize(); }
     bool Hittable() const { return player->GetComponent<BrakkaHealthSystem>()->CanBeDamaged(); }
 
-    GameObject* player = nullptr;
     SuperPunchHolder* holder = nullptr;
     AnimationDamage* damage = nullptr;
-    Animator* animator = nullptr;
 };
 
 TEST_F(SuperPunchTest, EveryVictimOfAHitChargesAndTheChargeReportsFromTheTargetOn) {

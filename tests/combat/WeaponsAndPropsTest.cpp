@@ -6,8 +6,7 @@
 #include "combat/weapons/WeaponManager.h"
 #include "fighters/dash/DashToEnemy.h"
 #include "platform/animation/Animator.h"
-#include "presentation/haptics/HapticsRegistration.h"
-#include "tests/combat/CombatTest.h"
+#include "tests/combat/SpecialPlayerTest.h"
 
 #include <string>
 
@@ -23,18 +22,10 @@ public:
     void OnEnable() override { ++enables; }
 };
 
-// The test player with three props (Bat, Chair, Bottle), a trail effect and a weapon bone; its
-// states TrailA and TrailB both show trails and both ask for prop 2 (TrailA hides it on exit,
-// TrailB asks half-way through).
-class WeaponsAndPropsTest : public Testing::CombatTest {
+// TrailA hides prop 2 on exit, TrailB asks for it half-way through.
+class WeaponsAndPropsTest : public Testing::SpecialPlayerTest {
 protected:
-    WeaponsAndPropsTest() {
-        RegisterHapticTypes();
-        player = &Spawn("SpecialPlayer");
-        items = &Get<SpecialItemsActivator>(*player);
-        animator = &Get<Animator>(*player);
-        StepFrames(2);
-    }
+    WeaponsAndPropsTest() { items = &Get<SpecialItemsActivator>(*player); }
     GameObject& Find(const std::string& path) {
         GameObject* found =
             player->GetTransform().Find(path) ? &player->GetTransform().Find(path)->GetGameObject() : nullptr;
@@ -45,18 +36,7 @@ protected:
         return Find("Props/" + prop).IsActiveSelf() && Find("Props/" + prop + "/" + part).IsActiveSelf();
     }
     bool TrailsOn() { return Find("Trails/Streak").IsActiveSelf(); }
-    std::string State() const { return std::string(animator->GetCurrentAnimatorStateInfo(0).name); }
-    // Steps until the animator plays the state alone, its fade in over (at most three seconds).
-    bool StepUntilState(const std::string& name) {
-        const auto settled = [&] { return State() == name && !animator->IsInTransition(0); };
-        for (int i = 0; i < 180 && !settled(); ++i)
-            StepFrames(1);
-        return settled();
-    }
-
-    GameObject* player = nullptr;
     SpecialItemsActivator* items = nullptr;
-    Animator* animator = nullptr;
 };
 
 TEST_F(WeaponsAndPropsTest, AWeaponWidensTheReachLengthensTheDashAndSelectsItsMoves) {
