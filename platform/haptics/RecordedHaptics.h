@@ -4,11 +4,11 @@
 
 namespace Platform::Haptics {
 
-// Stands in for a phone's haptics engine: every call becomes a record ("sdk": "Haptics") in the
+// Stands in for a phone's haptics engine: every call becomes a record ("sdk": "haptics") in the
 // data directory's "sdk-events.jsonl", like the other outside services' stand-ins.
 class RecordedHaptics : public HapticsBackend {
 public:
-    static constexpr const char* SdkName = "Haptics";
+    static constexpr const char* SdkName = "haptics";
 
     void Haptic(const HapticRequest& request) override;
     void Vibrate() override;

@@ -194,7 +194,7 @@ protected:
     int HapticsRecorded() const {
         int count = 0;
         for (const auto& record : Sdk::SdkEventLog::ReadAll()) {
-            if (record.value("sdk", "") == "Haptics" && record.value("call", "") == "Haptic") {
+            if (record.value("sdk", "") == "haptics" && record.value("call", "") == "Haptic") {
                 EXPECT_EQ(record.value("type", ""), "HeavyImpact");
                 ++count;
             }
@@ -255,6 +255,8 @@ TEST_F(SuperPunchButtonTest, APressWhileInputIsOffIsIgnoredAndALaterOneFires) {
 }
 
 TEST_F(SuperPunchTest, HapticsWithoutADeviceAreRecordedByTypeAndPlainVibration) {
+    Haptics::Haptics::SetBackend(nullptr);
+    EXPECT_EQ(Haptics::Haptics::Backend().Name(), "recorded") << "a headless run never opens a device";
     GameObject& object = CreateObject("Buzzer");
     auto* haptic = object.AddComponent<ActivateHaptic>();
     haptic->_type = Haptics::HapticTypes::Success;
@@ -263,7 +265,7 @@ TEST_F(SuperPunchTest, HapticsWithoutADeviceAreRecordedByTypeAndPlainVibration) 
     haptic->MainfestPermissionHolder();
     std::vector<std::string> seen;
     for (const auto& record : Sdk::SdkEventLog::ReadAll()) {
-        if (record.value("sdk", "") != "Haptics") continue;
+        if (record.value("sdk", "") != "haptics") continue;
         seen.push_back(record.value("call", "") + ":" + record.value("type", ""));
         if (record.value("call", "") == "Haptic") {
             EXPECT_EQ(record.value("controllerId", 0), -1);
