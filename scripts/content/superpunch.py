@@ -262,8 +262,7 @@ def hud_button(rect, text, hud_path, player_path):
             # Drawn behind the button: the glow of a charged super punch.
             {"name": "Glow", "active": False, "components": [
                 rect((0.5, 0.5), None, (400, 400), (0, 0)),
-                {"type": "UiImage", "_color": "#ff8a1cd0", "_raycastTarget": False},
-                {"type": "PulseScale", "amplitude": 0.06, "frequency": 9}]},
+                {"type": "UiImage", "_color": "#ff8a1cd0", "_raycastTarget": False}]},
             {"name": "SuperPunchButton", "components": [
                 rect((0.5, 0.5), None, (300, 300), (0, 0)),
                 {"type": "UiImage", "_color": "#1d2333e8"},

@@ -4,9 +4,13 @@
 #include "app/AutoplayBot.h"
 #include "app/GameTypes.h"
 #include "app/SceneQueries.h"
+#include "combat/damage/DamageTriggerResizer.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "combat/superpunch/SuperPunchHolder.h"
 #include "fighters/Unit.h"
+#include "fighters/dash/DashToEnemy.h"
+#include "persistence/GameSaver.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
@@ -37,13 +41,18 @@ protected:
         Brakka::RegisterGameTypes();
         Platform::StartupHooks::RunAll();
         Platform::Input::SetScreenSize({540, 960});
-        Platform::SceneManager::LoadSceneNow("Game", Platform::LoadSceneMode::Single);
         sink = std::fopen("/dev/null", "w");
         bot = std::make_unique<Brakka::AutoplayBot>(1, sink);
     }
     ~SuperPunchPlay() override {
         bot.reset();
         if (sink) std::fclose(sink);
+        Brakka::GameSaver::ForgetLoadedRecord();
+    }
+    // The game from its start, at the saved level (0-based).
+    void StartAtLevel(int level) {
+        Brakka::GameSaver::Save().LevelInfo.Level = level;
+        Platform::SceneManager::LoadSceneNow("Game", Platform::LoadSceneMode::Single);
     }
     Brakka::SuperPunchHolder* Holder() {
         auto holders = Brakka::FindAll<Brakka::SuperPunchHolder>();
@@ -66,6 +75,7 @@ protected:
 };
 
 TEST_F(SuperPunchPlay, TheFiredSuperMoveStrikesEveryEnemyOnTheStage) {
+    StartAtLevel(0);
     std::vector<Standing> struck;
     float playerHealthBefore = 0;
     BrakkaHealthSystem* playerHealth = nullptr;
@@ -95,6 +105,22 @@ TEST_F(SuperPunchPlay, TheFiredSuperMoveStrikesEveryEnemyOnTheStage) {
         EXPECT_NEAR(enemy.health->Health(), std::max(0.0f, enemy.healthBefore - blow), 0.01f);
     }
     EXPECT_FLOAT_EQ(playerHealth->Health(), playerHealthBefore) << "nobody hurts the player meanwhile";
+}
+
+TEST_F(SuperPunchPlay, LevelThreeArmsThePlayerWithTheBat) {
+    StartAtLevel(2);
+    Platform::GameObject* player = nullptr;
+    for (int frame = 0; frame < 300 && !(player && GetWorld().Find("Bat")); ++frame) {
+        StepFrames(1);
+        player = GetWorld().Find("Player");
+    }
+    ASSERT_NE(player, nullptr);
+    Platform::GameObject* bat = GetWorld().Find("Bat");
+    ASSERT_NE(bat, nullptr) << "level 3 hands the player its bat";
+    EXPECT_EQ(bat->GetTransform().GetParent()->GetGameObject().GetName(), "WeaponSocket");
+    EXPECT_FLOAT_EQ(player->GetComponent<Brakka::DamageTriggerResizer>()->GetCurrentSize(), 0.8f);
+    EXPECT_FLOAT_EQ(player->GetComponent<Brakka::DashToEnemy>()->DashMinDistance(), 2.0f);
+    EXPECT_TRUE(player->GetComponent<Platform::Animator>()->GetBool("HasBat"));
 }
 
 } // namespace
