@@ -167,7 +167,7 @@ def materials():
         "SuperBurst": {"type": "Material", "_color": "#ffffffff", "_shader": "Particle", "_blendMode": "Alpha"},
         "Trail": {"type": "Material", "_color": "#ffffffff", "_shader": "Particle", "_blendMode": "Additive"},
         "Brass": {"type": "Material", "_color": "#e8c14aff", "_shader": "Ramp"},
-        "BatWood": {"type": "Material", "_color": "#8a5a2bff", "_shader": "Ramp"},
+        "BatWood": {"type": "Material", "_color": "#c08a4aff", "_shader": "Ramp"},
         "BatTape": {"type": "Material", "_color": "#202020ff", "_shader": "Ramp"},
     }
 
@@ -241,7 +241,7 @@ def add_to_player(template):
 
 def weapon_templates():
     bat = {"name": "Bat", "components": [], "children": [
-        {"name": "Barrel", "position": [0, 0, 0.5], "scale": [0.09, 0.09, 0.75],
+        {"name": "Barrel", "position": [0, 0, 0.5], "scale": [0.13, 0.13, 0.8],
          "components": [{"type": "MeshRenderer", "_mesh": "Capsule", "_material": "BatWood"}]},
         {"name": "Grip", "position": [0, 0, 0.02], "scale": [0.06, 0.06, 0.22],
          "components": [{"type": "MeshRenderer", "_mesh": "Capsule", "_material": "BatTape"}]}]}
