@@ -103,6 +103,21 @@ TEST_F(WeaponsAndPropsTest, AStateHidingPropTwoOnExitLeavesItHiddenForTheNextSta
     EXPECT_EQ(items->CurrentIndex(), 2);
 }
 
+TEST_F(WeaponsAndPropsTest, ADelayedRequestWaitsForItsTimeOfTheState) {
+    animator->SetTrigger("Fast");
+    ASSERT_TRUE(StepUntilState("TrailA"));
+    items->ActivateItem(0); // another prop is shown when TrailB begins
+    animator->SetTrigger("Next");
+    ASSERT_TRUE(StepUntilState("TrailB"));
+    ASSERT_LT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    EXPECT_EQ(items->CurrentIndex(), 0);
+    while (animator->GetCurrentAnimatorStateInfo(0).normalizedTime < 0.5f && State() == "TrailB")
+        StepFrames(1);
+    StepFrames(1);
+    EXPECT_EQ(items->CurrentIndex(), 2) << "asked for half-way through the state";
+    EXPECT_TRUE(Shown("Bottle", "Glass"));
+}
+
 TEST_F(WeaponsAndPropsTest, OverlappingTrailStatesKeepTheTrailsUntilTheLaterEnds) {
     EXPECT_FALSE(TrailsOn());
     animator->SetTrigger("Fast");

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -120,7 +121,14 @@ TEST_F(SuperPunchPlay, LevelThreeArmsThePlayerWithTheBat) {
     EXPECT_EQ(bat->GetTransform().GetParent()->GetGameObject().GetName(), "WeaponSocket");
     EXPECT_FLOAT_EQ(player->GetComponent<Brakka::DamageTriggerResizer>()->GetCurrentSize(), 0.8f);
     EXPECT_FLOAT_EQ(player->GetComponent<Brakka::DashToEnemy>()->DashMinDistance(), 2.0f);
-    EXPECT_TRUE(player->GetComponent<Platform::Animator>()->GetBool("HasBat"));
+    auto* animator = player->GetComponent<Platform::Animator>();
+    EXPECT_TRUE(animator->GetBool("HasBat"));
+    animator->SetTrigger("Punch");
+    StepFrames(10);
+    EXPECT_NE(std::string(animator->GetCurrentAnimatorStateInfo(0).fullPath).find("BatCombo"),
+              std::string::npos)
+        << "a punch with the bat plays the bat's moves, not "
+        << animator->GetCurrentAnimatorStateInfo(0).fullPath;
 }
 
 } // namespace
