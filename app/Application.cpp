@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameTypes.h"
+#include "app/ScreenshotMoments.h"
 #include "app/glue/UiPresenter.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace Brakka {
@@ -74,6 +76,8 @@ void PaceFrame(Clock::time_point frameStart) {
 
 // Runs frames until the game quits, the frame budget is spent or the bot has played its plays.
 void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
+    std::optional<ScreenshotMoment> moment;
+    if (options.screenshotMoment) moment.emplace(*options.screenshotMoment);
     auto last = Clock::now();
     for (long frame = 0; !FrameBudgetSpent(options, frame); ++frame) {
         float delta = kHeadlessFrame;
@@ -88,6 +92,7 @@ void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot)
         if (bot) bot->BeforeFrame();
         engine.Frame(delta);
         if (engine.QuitRequested() || (bot && bot->Finished())) break;
+        if (moment && moment->Reached()) break;
     }
 }
 

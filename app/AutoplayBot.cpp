@@ -3,6 +3,7 @@
 #include "app/AutoplayShopper.h"
 #include "app/BotTrace.h"
 #include "app/SceneQueries.h"
+#include "app/SuperPunchSight.h"
 
 #include "combat/health/BrakkaHealthSystem.h"
 #include "fighters/Unit.h"
@@ -139,6 +140,8 @@ void AutoplayBot::OnStartScreen(double now) {
 
 void AutoplayBot::OnGame(double now) {
     if (!Ready(now) || LetsItselfLose()) return;
+    // A glowing super punch is worth more than the next jab.
+    if (LitSuperPunchButton() && TapObjectNamed("SuperPunchButton", now)) return;
     const Foes foes = LookAround();
     if (!foes.playerFound) return;
     const float nearest = std::min(foes.nearestLeft, foes.nearestRight);

@@ -5,6 +5,7 @@
 #include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
 #include "combos/CombosTypes.h"
+#include "combat/SuperPunchTypes.h"
 #include "easing/EasingTypes.h"
 #include "economy/EconomyTypes.h"
 #include "enemies/EnemyTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     RegisterEconomyTypes();
     RegisterFighterControlTypes();
     RegisterCombatMoveTypes();
+    RegisterSuperPunchTypes();
     RegisterPersistenceTypes();
     RegisterPresentationTypes();
     RegisterCombosTypes();

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/ScreenshotMoments.h"
+
 #include <charconv>
 
 namespace Brakka {
@@ -20,6 +22,7 @@ std::string UsageText() {
            "  --content DIR       the content folder (default: the one next to the sources)\n"
            "  --seed N            seed of the random generator (default 1)\n"
            "  --screenshot FILE   write the last rendered frame as a PNG when the program exits\n"
+           "  --screenshot-at M   end the run at a moment of play: super-lit, super-move\n"
            "  --autoplay N        a built-in bot plays N plays, prints one line per play and a summary, "
            "exits\n"
            "  --help              show this text\n";
@@ -65,6 +68,14 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
                 result.error = "option --seed needs a whole number from 0 to 4294967295, not '" + text + "'";
                 break;
             }
+        } else if (arg == "--screenshot-at") {
+            if (!value(text)) break;
+            if (!ScreenshotMoment::IsKnown(text)) {
+                result.error = "option --screenshot-at needs one of " + ScreenshotMoment::KnownNames() +
+                               ", not '" + text + "'";
+                break;
+            }
+            o.screenshotMoment = text;
         } else if (arg == "--data-dir" || arg == "--content" || arg == "--screenshot") {
             if (!value(text)) break;
             if (text.empty()) {

@@ -4,6 +4,7 @@
 #include "presentation/LevelLightingSettings.h"
 #include "presentation/TextColorSwapper.h"
 #include "presentation/healthbars/HealthIndicator.h"
+#include "presentation/haptics/HapticsRegistration.h"
 #include "presentation/ramp/RampRenderSettings.h"
 
 namespace Brakka {
@@ -13,6 +14,7 @@ void RegisterPresentationTypes() {
     Platform::TypeRegistry::Global().RegisterComponent<LevelLightingSettings>("LevelLightingSettings");
     Platform::TypeRegistry::Global().RegisterComponent<TextColorSwapper>("TextColorSwapper");
     Platform::TypeRegistry::Global().RegisterComponent<HealthIndicator>("HealthIndicator");
+    RegisterHapticTypes();
 }
 
 } // namespace Brakka

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, finish_screens, fighters, moves, rig, scenes, shop  # noqa: E402
+from content import clips, finish_screens, fighters, moves, rig, scenes, shop, superpunch  # noqa: E402
 
 
 def write(root, relative, data):
@@ -85,15 +85,20 @@ def main():
         write(out, f"animation/clips/{name}.json", clip)
         if hit is not None:
             hit_times[name] = hit
+    for name, clip in superpunch.clips(all_clips).items():
+        write(out, f"animation/clips/{name}.json", clip)
     lengths = {name: c["length"] for name, (c, _) in all_clips.items()}
-    write(out, "animation/controllers/Fighter.json", moves.controller(lengths, "", slow_motion=True))
+    write(out, "animation/controllers/Fighter.json",
+          superpunch.player_controller(moves.controller(lengths, "", slow_motion=True)))
+    write(out, "animation/controllers/PropPop.json", superpunch.prop_controller())
     write(out, "animation/controllers/Enemy.json", moves.controller(lengths, "E", slow_motion=False))
     for prefix in ("", "E"):
         for name, action in moves.actions(hit_times, prefix).items():
             write(out, f"assets/actions/{name}.json", action)
-    for name, action in moves.shared_actions(hit_times["SuperMove"]).items():
+    shared = moves.shared_actions(hit_times["SuperMove"])
+    for name, action in {**shared, **superpunch.actions(shared), **superpunch.weapon_actions(hit_times)}.items():
         write(out, f"assets/actions/{name}.json", action)
-    for name, material in {**rig.materials(), **scenes.level_materials()}.items():
+    for name, material in {**rig.materials(), **scenes.level_materials(), **superpunch.materials()}.items():
         write(out, f"assets/materials/{name}.json", material)
     write(out, "assets/materials/Coin.json", {"type": "Material", "_color": "#ffd54aff", "_shader": "Particle",
                                                "_blendMode": "Alpha"})
@@ -103,17 +108,23 @@ def main():
         write(out, f"assets/fighters/{name}.json", config)
     for name, template in fighters.templates().items():
         folder = "economy" if name == "Money" else "fighters"
+        if name == "Player":
+            template = superpunch.add_to_player(template)
         write(out, f"templates/{folder}/{name}.json", template)
+    for name, template in superpunch.weapon_templates().items():
+        write(out, f"templates/weapons/{name}.json", template)
     spawn_assets, level_scenes = scenes.spawn_assets_and_levels()
     for name, asset in spawn_assets.items():
         write(out, f"assets/spawns/{name}.json", asset)
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
-    write(out, "scenes/Game.json", scenes.game_scene())
+    write(out, "scenes/Game.json", superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write_finish_screen_assets(out)
     for name, scene in level_scenes.items():
+        if name == f"Level{superpunch.WEAPON_LEVEL}":
+            scene = superpunch.arm_level_player(scene)
         write(out, f"scenes/{name}.json", scene)
 
 

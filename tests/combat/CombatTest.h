@@ -2,6 +2,8 @@
 
 #include "combat/CombatMoveTypes.h"
 #include "combat/CombatTypes.h"
+#include "combat/SuperPunchTypes.h"
+#include "combat/health/BrakkaHealthSystem.h"
 #include "fighters/FighterControlTypes.h"
 #include "fighters/FighterTypes.h"
 #include "fighters/input/InputHandler.h"
@@ -38,6 +40,7 @@ protected:
         Brakka::RegisterCombatTypes();
         Brakka::RegisterFighterControlTypes();
         Brakka::RegisterCombatMoveTypes();
+        Brakka::RegisterSuperPunchTypes();
         Tovel::TimeEffects::SlowMotion::Reset();
         Brakka::InputHandler::ResetState();
         Brakka::GameSaver::ForgetLoadedRecord();
@@ -57,6 +60,16 @@ protected:
         T* component = object.GetComponent<T>();
         EXPECT_NE(component, nullptr);
         return *component;
+    }
+    // A bare health system standing at z on the arena's axis, at full health.
+    Brakka::HealthSystems::BrakkaHealthSystem& CreateVictim(float z, float health) {
+        Platform::GameObject& object = CreateObject("Victim");
+        object.GetTransform().SetPosition({0, 0, z});
+        auto* system = object.AddComponent<Brakka::HealthSystems::BrakkaHealthSystem>();
+        Brakka::HealthSystems::HealthConfig config;
+        config.MaxHealth = health;
+        system->Initialize(config);
+        return *system;
     }
     template <class T> std::shared_ptr<T> Asset(const std::string& name) {
         return Platform::Resources::Load<T>(name);

@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  R"({"type":"Unit"},{"type":"AnimationDamage","_unit":"Hero"})",
                                  "components[1]._actionProcessor", "is required"},
                       BadContent{"UnknownInputSide", R"({"type":"InputTrigger","_area":"Up"})",
-                                 "components[0]._area", "Up"}),
+                                 "components[0]._area", "Up"},
+                      BadContent{"SuperPunchWithoutItsAction",
+                                 R"({"type":"Animator"},{"type":"SuperPunchHolder","_unitAnimator":"Hero"})",
+                                 "components[1]._punchConfig", "is required"},
+                      BadContent{"WeaponOfNegativeReach", R"({"type":"UnitWeaponizer","_range":-0.8})",
+                                 "components[0]._range", "must not be negative"}),
     [](const ::testing::TestParamInfo<BadContent>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,8 +5,9 @@
 namespace {
 
 TEST(Options, ReadsEveryOption) {
-    const auto r = Brakka::ParseOptions({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--content",
-                                         "c", "--seed", "42", "--screenshot", "shot.png"});
+    const auto r =
+        Brakka::ParseOptions({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--content", "c",
+                              "--seed", "42", "--screenshot", "shot.png", "--screenshot-at", "super-lit"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -14,6 +15,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(r.options.contentDirectory, "c");
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.screenshot, "shot.png");
+    EXPECT_EQ(r.options.screenshotMoment, "super-lit");
 }
 
 TEST(Options, BadOptionsNameWhatIsWrong) {
@@ -28,6 +30,8 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
         {{"--frames", "12x"}, "not '12x'"},
         {{"--seed", "99999999999"}, "option --seed needs a whole number"},
         {{"--data-dir", ""}, "option --data-dir needs a path"},
+        {{"--screenshot-at", "later"},
+         "option --screenshot-at needs one of super-lit, super-move, not 'later'"},
     };
     for (const auto& c : cases) {
         const auto r = Brakka::ParseOptions(c.args);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Brakka {
+
+// Registers ActivateHaptic and the haptic types for content.
+void RegisterHapticTypes();
+
+} // namespace Brakka
