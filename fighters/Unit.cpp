@@ -8,6 +8,7 @@
 #include "fighters/UnitAim.h"
 #include "fighters/UnitLimbs.h"
 #include "flow/LevelConfig.h"
+#include "presentation/healthbar/HealthIndicator.h"
 
 namespace Brakka {
 
@@ -19,7 +20,8 @@ void Unit::Describe(Platform::Fields<Unit>& f) {
         .Add("_rootMotionMovement", &Unit::_rootMotionMovement)
         .Add("_comboManager", &Unit::_comboManager)
         .Add("_aim", &Unit::_aim)
-        .Add("_limbs", &Unit::_limbs);
+        .Add("_limbs", &Unit::_limbs)
+        .Add("_healthBar", &Unit::_healthBar);
     f.Method("Initialized", &Unit::Initialized)
         .Method("InitializeHealthSystem", &Unit::InitializeHealthSystem);
 }
