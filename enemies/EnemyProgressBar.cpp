@@ -37,7 +37,8 @@ void EnemyProgressBar::Initialize(BrakkaLevel* level) {
 }
 
 Platform::Routine EnemyProgressBar::SetupProgressbar(Platform::Ref<BrakkaLevel> level) {
-    Platform::Ref<EnemyCounter> counter(level ? level->GetGameObject().GetComponent<EnemyCounter>() : nullptr);
+    Platform::Ref<EnemyCounter> counter(level ? level->GetGameObject().GetComponent<EnemyCounter>()
+                                              : nullptr);
     Platform::Wait counted = Platform::Wait::Until([counter] { return !counter || counter->Counted; });
     co_await counted;
     if (!counter || !level) co_return;

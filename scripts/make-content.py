@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, fighters, moves, rig, scenes  # noqa: E402
+from content import clips, feedback, fighters, moves, rig, scenes  # noqa: E402
 
 
 def write(root, relative, data):
@@ -55,6 +55,24 @@ def settings_assets():
     }
 
 
+def write_feedback(out):
+    """The fight's interface: the damage number, the arrows, their pictures and the sound bags."""
+    write(out, "templates/ui/DamageText.json", feedback.damage_text_template())
+    for side in ("Left", "Right"):
+        write(out, f"templates/ui/EnemyArrow{side}.json", feedback.arrow_template(side))
+    write(out, "animation/clips/DamagePop.json", feedback.damage_text_clip())
+    write(out, "animation/controllers/DamageText.json", feedback.damage_text_controller())
+    write(out, "assets/materials/Confetti.json", {"type": "Material", "_color": "#ffffffff", "_shader": "Particle",
+                                                   "_blendMode": "Alpha"})
+    for name, bag in feedback.sound_bags().items():
+        write(out, f"assets/sounds/{name}.json", bag)
+    for relative, data in feedback.pictures().items():
+        path = os.path.join(out, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -69,8 +87,10 @@ def main():
         if hit is not None:
             hit_times[name] = hit
     lengths = {name: c["length"] for name, (c, _) in all_clips.items()}
-    write(out, "animation/controllers/Fighter.json", moves.controller(lengths, "", slow_motion=True))
-    write(out, "animation/controllers/Enemy.json", moves.controller(lengths, "E", slow_motion=False))
+    write(out, "animation/controllers/Fighter.json",
+          feedback.decorate_controller(moves.controller(lengths, "", slow_motion=True)))
+    write(out, "animation/controllers/Enemy.json",
+          feedback.decorate_controller(moves.controller(lengths, "E", slow_motion=False)))
     for prefix in ("", "E"):
         for name, action in moves.actions(hit_times, prefix).items():
             write(out, f"assets/actions/{name}.json", action)
@@ -86,15 +106,20 @@ def main():
         write(out, f"assets/fighters/{name}.json", config)
     for name, template in fighters.templates().items():
         folder = "economy" if name == "Money" else "fighters"
+        if folder == "fighters":
+            feedback.add_fists_fire(template, name)
         write(out, f"templates/{folder}/{name}.json", template)
     spawn_assets, level_scenes = scenes.spawn_assets_and_levels()
     for name, asset in spawn_assets.items():
+        if asset.get("_hasBoss"):
+            asset["_bossIcon"] = "BossIcon"
         write(out, f"assets/spawns/{name}.json", asset)
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
-    write(out, "scenes/Game.json", scenes.game_scene())
+    write(out, "scenes/Game.json", feedback.decorate_game_scene(scenes.game_scene()))
     for name, scene in level_scenes.items():
-        write(out, f"scenes/{name}.json", scene)
+        write(out, f"scenes/{name}.json", feedback.decorate_level_scene(scene))
+    write_feedback(out)
 
 
 if __name__ == "__main__":

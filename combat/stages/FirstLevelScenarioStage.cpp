@@ -70,9 +70,12 @@ void FirstLevelScenarioStage::PlayerHitBounds() {
         boss->SetActive(false);
     }
     if (Unit* player = PlayerUnit(); player && player->HealthSystem()) player->HealthSystem()->SetGod(false);
-    RoutineWrapperMethods::RunDelayed(*this, _healthbarEnableDelay, [player = _playerUnit] {
-        if (Unit* unit = player.Get()) SetHealthbarActive(*unit, true);
-    });
+    // Owned by the player: the stage may be switched off before the delay is over.
+    if (Unit* player = _playerUnit.Get()) {
+        RoutineWrapperMethods::RunDelayed(*player, _healthbarEnableDelay, [unit = _playerUnit] {
+            if (Unit* u = unit.Get()) SetHealthbarActive(*u, true);
+        });
+    }
     if (LevelStage* stage = _stage.Get()) stage->FinishStage();
     RoutineWrapperMethods::RunDelayed(*this, kBoundsEventOffDelay, [event = _boundsPlayerEvent] {
         if (BoundsCollisionEvent* e = event.Get()) e->SetIsActive(false);

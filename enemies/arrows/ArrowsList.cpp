@@ -23,9 +23,8 @@ EnemyArrow* ArrowsList::CreateArrow() {
 }
 
 int ArrowsList::ArrowsInUse() const {
-    return static_cast<int>(std::count_if(_arrows.begin(), _arrows.end(), [](const auto& a) {
-        return a && a->IsEnabled();
-    }));
+    return static_cast<int>(
+        std::count_if(_arrows.begin(), _arrows.end(), [](const auto& a) { return a && a->IsEnabled(); }));
 }
 
 } // namespace Brakka

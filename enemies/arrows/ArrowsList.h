@@ -19,7 +19,9 @@ public:
     int ArrowCount() const { return static_cast<int>(_arrows.size()); }
     int ArrowsInUse() const;
 
-    static void Describe(Platform::Fields<ArrowsList>& f) { f.Add("_iconTemplate", &ArrowsList::_iconTemplate); }
+    static void Describe(Platform::Fields<ArrowsList>& f) {
+        f.Add("_iconTemplate", &ArrowsList::_iconTemplate);
+    }
 
     std::shared_ptr<Platform::Template> _iconTemplate;
 

@@ -7,7 +7,8 @@
 namespace Brakka {
 
 void EnemyArrow::Awake() {
-    if (Platform::Transform* player = EnemyArrowsHolder::PlayerTransform()) _playerTransform = &player->GetGameObject();
+    if (Platform::Transform* player = EnemyArrowsHolder::PlayerTransform())
+        _playerTransform = &player->GetGameObject();
 }
 
 void EnemyArrow::SetEnemyTarget(HealthSystems::BrakkaHealthSystem* enemy) {
@@ -42,7 +43,8 @@ void EnemyArrow::Update() {
         return;
     }
     if (!player) return;
-    const float distance = glm::distance(enemy->GetTransform().GetPosition(), player->GetTransform().GetPosition());
+    const float distance =
+        glm::distance(enemy->GetTransform().GetPosition(), player->GetTransform().GetPosition());
     if (distance <= EnemyArrowsHolder::DisableDistance) {
         EnemyArrowsHolder::AddToNotShowed(enemy);
         Clear();

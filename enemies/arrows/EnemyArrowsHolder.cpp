@@ -50,7 +50,8 @@ void EnemyArrowsHolder::Initialize() {
     BrakkaLevel* level = _level.Get();
     if (!level) return;
     if (auto* manager = dynamic_cast<Brakka::EnemyManager*>(level->EnemyManager())) {
-        manager->OnEnemyAdded.AddListener([this](HealthSystems::BrakkaHealthSystem* e) { ShowEnemy(e); }, this);
+        manager->OnEnemyAdded.AddListener([this](HealthSystems::BrakkaHealthSystem* e) { ShowEnemy(e); },
+                                          this);
         _enemyManager = manager;
     }
     LevelConfig* config = level->GetLevelConfig();
@@ -123,7 +124,8 @@ void EnemyArrowsHolder::Update() {
     // A re-shown enemy's death subscription goes with its entry, so coming close again does not
     // stack a second one. Enemies removed without dying leave empty entries; they go too.
     for (const auto& entry : _showedEnenmies) {
-        if (HealthSystems::BrakkaHealthSystem* enemy = entry.Get()) enemy->OnDeath.Unsubscribe(&kNotShowedOwner);
+        if (HealthSystems::BrakkaHealthSystem* enemy = entry.Get())
+            enemy->OnDeath.Unsubscribe(&kNotShowedOwner);
     }
     std::erase_if(_notShowedEnenmies, [](const auto& e) { return !e || Contains(_showedEnenmies, e.Get()); });
     _showedEnenmies.clear();
@@ -132,7 +134,8 @@ void EnemyArrowsHolder::Update() {
 void EnemyArrowsHolder::OnDestroy() {
     if (Brakka::EnemyManager* manager = _enemyManager.Get()) manager->OnEnemyAdded.RemoveListener(this);
     for (const auto& entry : _notShowedEnenmies) {
-        if (HealthSystems::BrakkaHealthSystem* enemy = entry.Get()) enemy->OnDeath.Unsubscribe(&kNotShowedOwner);
+        if (HealthSystems::BrakkaHealthSystem* enemy = entry.Get())
+            enemy->OnDeath.Unsubscribe(&kNotShowedOwner);
     }
 }
 

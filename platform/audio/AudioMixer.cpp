@@ -96,7 +96,8 @@ void AudioMixer::Limit(float* out, int frames) {
         for (int c = 0; c < AudioClip::Channels; ++c)
             peak = std::max(peak, std::abs(frame[c]));
         const float wanted = peak > Ceiling ? Ceiling / peak : 1.0f;
-        _limiterGain = wanted < _limiterGain ? wanted : _limiterGain + (wanted - _limiterGain) * kLimiterRelease;
+        _limiterGain =
+            wanted < _limiterGain ? wanted : _limiterGain + (wanted - _limiterGain) * kLimiterRelease;
         for (int c = 0; c < AudioClip::Channels; ++c)
             frame[c] *= _limiterGain;
     }

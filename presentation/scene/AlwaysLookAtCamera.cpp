@@ -12,6 +12,8 @@ void AlwaysLookAtCamera::Awake() {
 }
 
 void AlwaysLookAtCamera::LateUpdate() {
+    // An object created before the camera (the player in the game scene) finds it later.
+    if (!_cameraTransform) Awake();
     Platform::GameObject* camera = _cameraTransform.Get();
     if (!camera) return;
     Platform::Transform& self = GetTransform();
