@@ -129,7 +129,9 @@ protected:
         animator->SetController(Resources::Load<AnimatorController>("Marked"));
         bar = &CreateObject("Bar", &fighter->GetTransform());
     }
-    template <class B> B* State(int index) { return animator->GetBehaviours<B>().at(static_cast<std::size_t>(index)); }
+    template <class B> B* State(int index) {
+        return animator->GetBehaviours<B>().at(static_cast<std::size_t>(index));
+    }
     template <class B> void Enter(int index) { State<B>(index)->OnStateEnter(*animator, {}, 0); }
     template <class B> void Exit(int index) { State<B>(index)->OnStateExit(*animator, {}, 0); }
 
