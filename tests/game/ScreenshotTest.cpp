@@ -51,6 +51,13 @@ bool MoneyYellow(int r, int g, int b) {
     return r > 200 && g > 160 && b < 120;
 }
 
+// Within tol of a colour on every channel: the interface's own flat colours.
+std::function<bool(int, int, int)> Near(int r, int g, int b, int tol = 20) {
+    return [=](int pr, int pg, int pb) {
+        return std::abs(pr - r) <= tol && std::abs(pg - g) <= tol && std::abs(pb - b) <= tol;
+    };
+}
+
 class Screenshots : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,6 +105,20 @@ TEST_F(Screenshots, AFightShowsThePlayerEnemiesAndTheHud) {
     EXPECT_GT(enemies, 150);
     // The money counter in the top-right corner.
     EXPECT_GT(CountPixels(image, {0.6f, 0, 1, 0.12f}, MoneyYellow), 40);
+}
+
+TEST_F(Screenshots, AFightShowsHealthBarsADamageNumberAnArrowAndTheProgressBar) {
+    // The README's picture: level 1's second stage, an enemy just hit, another coming in from the right.
+    const Platform::Image image = Shoot("feedback", "--autoplay 1 --seed 1 --frames 600");
+    ASSERT_GT(image.width, 0);
+    EXPECT_GT(CountPixels(image, {0, 0.3f, 1, 0.75f}, Near(62, 224, 90)), 200) << "the player's green bar";
+    EXPECT_GT(CountPixels(image, {0, 0.3f, 1, 0.75f}, Near(255, 59, 48)), 20) << "an enemy's red bar";
+    EXPECT_GT(CountPixels(image, {0, 0.2f, 1, 0.75f}, Near(255, 140, 26, 40)), 40) << "an orange damage number";
+    const int arrows = CountPixels(image, {0, 0.3f, 0.15f, 0.7f}, Near(255, 176, 0)) +
+                       CountPixels(image, {0.85f, 0.3f, 1, 0.7f}, Near(255, 176, 0));
+    EXPECT_GT(arrows, 150) << "an arrow at a screen edge";
+    EXPECT_GT(CountPixels(image, {0.1f, 0.08f, 0.9f, 0.2f}, Near(47, 208, 255)), 100) << "the progress bar's fill";
+    EXPECT_GT(CountPixels(image, {0.1f, 0.08f, 0.9f, 0.2f}, White), 100) << "the level's name and the counts";
 }
 
 } // namespace
