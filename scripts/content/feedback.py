@@ -34,8 +34,8 @@ SOUND_BAGS = {
 
 # Moves that burn: their states carry FirePunch.
 FIRE_MOVES = ("Haymaker", "Uppercut")
-# A ragdoll body's impact, in newton-seconds, loud enough to thud.
-RAGDOLL_MIN_IMPULSE = 30
+# A ragdoll's hips landing this hard (newton-seconds) thud: about one contact in ten of a fall.
+RAGDOLL_MIN_IMPULSE = 12
 
 
 def rect(size, pos=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):

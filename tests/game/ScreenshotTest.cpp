@@ -113,11 +113,13 @@ TEST_F(Screenshots, AFightShowsHealthBarsADamageNumberAnArrowAndTheProgressBar) 
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, {0, 0.3f, 1, 0.75f}, Near(62, 224, 90)), 200) << "the player's green bar";
     EXPECT_GT(CountPixels(image, {0, 0.3f, 1, 0.75f}, Near(255, 59, 48)), 20) << "an enemy's red bar";
-    EXPECT_GT(CountPixels(image, {0, 0.2f, 1, 0.75f}, Near(255, 140, 26, 40)), 40) << "an orange damage number";
+    EXPECT_GT(CountPixels(image, {0, 0.2f, 1, 0.75f}, Near(255, 140, 26, 40)), 40)
+        << "an orange damage number";
     const int arrows = CountPixels(image, {0, 0.3f, 0.15f, 0.7f}, Near(255, 176, 0)) +
                        CountPixels(image, {0.85f, 0.3f, 1, 0.7f}, Near(255, 176, 0));
     EXPECT_GT(arrows, 150) << "an arrow at a screen edge";
-    EXPECT_GT(CountPixels(image, {0.1f, 0.08f, 0.9f, 0.2f}, Near(47, 208, 255)), 100) << "the progress bar's fill";
+    EXPECT_GT(CountPixels(image, {0.1f, 0.08f, 0.9f, 0.2f}, Near(47, 208, 255)), 100)
+        << "the progress bar's fill";
     EXPECT_GT(CountPixels(image, {0.1f, 0.08f, 0.9f, 0.2f}, White), 100) << "the level's name and the counts";
 }
 
