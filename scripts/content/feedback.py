@@ -160,11 +160,12 @@ def sound_source(name, volume, pitch, bag=None, delay=0.25, spread=0.08):
 
 
 def fighter_sounds(root, kind):
-    """Whooshes come from the animation states (PlaySound plays on the first source, "Whoosh");
-    hits and falls from shuffle bags."""
+    """Whooshes, hits and falls from shuffle bags; the animation states' own sounds (PlaySound)
+    play on the first source, "Whoosh"."""
     pitch = {"Player": 1.0, "Thug": 0.95, "Runner": 1.15, "Brute": 0.8, "Boss": 0.7}[kind]
     hits = "HeavyHits" if kind in ("Brute", "Boss") else "Hits"
-    children = [sound_source("Whoosh", 0.5, pitch), sound_source("Hit", 0.9, pitch, hits, delay=0.08),
+    children = [sound_source("Whoosh", 0.5, pitch, "Whooshes", delay=0.1),
+                sound_source("Hit", 0.9, pitch, hits, delay=0.08),
                 sound_source("Fall", 0.9, pitch, "Falls", delay=0.3)]
     for c in children:
         for comp in c["components"]:
@@ -175,6 +176,10 @@ def fighter_sounds(root, kind):
 
 def play_hit(root):
     return {"target": f"{root}/Sounds/Hit", "component": "PlayRandomSound", "method": "Play"}
+
+
+def play_whoosh(root):
+    return {"target": f"{root}/Sounds/Whoosh", "component": "PlayRandomSound", "method": "Play"}
 
 
 def fighter_children(root, kind):
@@ -227,21 +232,25 @@ def damage_text_controller():
         {"name": "Done"}]}]}
 
 
+# Sounds timed by an animation state: (state, clip, normalised time).
+STATE_SOUNDS = [("SuperMove", "Whoosh4", 0.3), ("WallImpact", "WallImpact", 0.0)]
+
+
 def decorate_controller(controller):
-    """Whooshes on every strike, fire on the burning moves, the bar hidden during the super move."""
+    """Fire on the burning moves and the super move, the bar hidden during the super move, and the
+    sounds that belong to a moment of a state: the super move's swing, the wall's thud."""
     base = controller["layers"][0]
-    whooshes = SOUND_BAGS["Whooshes"]
-    count = 0
     for machine in base.get("machines", []):
         for state in machine["states"]:
-            state["behaviours"].append({"type": "PlaySound", "_playTime": 0.12,
-                                        "_sound": whooshes[count % len(whooshes)]})
-            count += 1
             if state.get("clip") in FIRE_MOVES:
                 state["behaviours"].append({"type": "FirePunch"})
+    timed = {name: (clip, time) for name, clip, time in STATE_SOUNDS}
     for state in base["states"]:
         if state["name"] == "SuperMove":
             state["behaviours"] += [{"type": "HideHealthbar"}, {"type": "FirePunch"}]
+        if state["name"] in timed:
+            clip, time = timed[state["name"]]
+            state["behaviours"].append({"type": "PlaySound", "_playTime": time, "_sound": clip})
     return controller
 
 

@@ -73,7 +73,7 @@ def common_components(root, kind, controller, speed):
         {"type": "TargetAttractor", "_animAtions": root, "_aim": root, "_motionSolver": root,
          "_attractionRadius": 1.6},
         {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root, "_damageTrigger": f"{root}/DamageTrigger",
-         "_onDamageApplied": [feedback.play_hit(root)]},
+         "_onPunchStart": [feedback.play_whoosh(root)], "_onDamageApplied": [feedback.play_hit(root)]},
         # Heavies shrug off hits: no hurt reaction interrupts their swing.
         {"type": "DamageHandler", "_healthSystem": root, "_animator": root,
          "_playDamageAnimation": kind not in ("Brute", "Boss")},

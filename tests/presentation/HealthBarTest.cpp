@@ -10,14 +10,9 @@
 
 using namespace Platform;
 using namespace Brakka;
+using Brakka::Testing::ExpectNear;
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 // A bar over a fighter of 100 health: front fill, drain, number and pulse.
 class HealthBarTest : public Brakka::Testing::PresentationTest {

@@ -14,14 +14,9 @@
 
 using namespace Platform;
 using namespace Brakka;
+using Brakka::Testing::ExpectNear;
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 // A victim at z = 2 and an attacker whose punch the tests set: its damage, height and direction.
 class HitEffectsTest : public Brakka::Testing::PresentationTest {

@@ -16,6 +16,12 @@
 
 namespace Brakka::Testing {
 
+inline void ExpectNear(const Platform::Vector3& actual, const Platform::Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
 // A fixed amount of damage, for hitting a health system by hand.
 class FixedHit : public Platform::Component, public HealthSystems::IDamaging {
 public:

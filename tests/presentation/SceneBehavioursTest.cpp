@@ -17,15 +17,10 @@
 
 using namespace Platform;
 using namespace Brakka;
+using Brakka::Testing::ExpectNear;
 using Tovel::Activation::Activatable;
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class SceneBehavioursTest : public Brakka::Testing::PresentationTest {
 protected:
