@@ -1,6 +1,6 @@
 #include "presentation/effects/JellyBloodEffect.h"
 
-#include "presentation/effects/HitCause.h"
+#include "presentation/effects/PunchOf.h"
 
 #include "platform/core/MathTypes.h"
 #include "platform/core/Transform.h"

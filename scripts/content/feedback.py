@@ -150,10 +150,10 @@ def add_fists_fire(template, root):
         find(rig_node, hand)["children"].append(fire(name))
 
 
-def sound_source(name, volume, pitch, bag=None, delay=0.25, spread=0.08):
+def sound_source(root, name, volume, pitch, bag=None, delay=0.25, spread=0.08):
     comps = [{"type": "AudioSource", "_volume": volume, "_pitch": pitch}]
     if bag:
-        comps.append({"type": "PlayRandomSound", "source": f"{{root}}/Sounds/{name}", "sound": bag,
+        comps.append({"type": "PlayRandomSound", "source": f"{root}/Sounds/{name}", "sound": bag,
                       "minVolume": 0.85, "maxVolume": 1, "minPitch": pitch * (1 - spread),
                       "maxPitch": pitch * (1 + spread), "minSoundsDelay": delay})
     return {"name": name, "components": comps}
@@ -164,13 +164,9 @@ def fighter_sounds(root, kind):
     play on the first source, "Whoosh"."""
     pitch = {"Player": 1.0, "Thug": 0.95, "Runner": 1.15, "Brute": 0.8, "Boss": 0.7}[kind]
     hits = "HeavyHits" if kind in ("Brute", "Boss") else "Hits"
-    children = [sound_source("Whoosh", 0.5, pitch, "Whooshes", delay=0.1),
-                sound_source("Hit", 0.9, pitch, hits, delay=0.08),
-                sound_source("Fall", 0.9, pitch, "Falls", delay=0.3)]
-    for c in children:
-        for comp in c["components"]:
-            if "source" in comp:
-                comp["source"] = comp["source"].replace("{root}", root)
+    children = [sound_source(root, "Whoosh", 0.5, pitch, "Whooshes", delay=0.1),
+                sound_source(root, "Hit", 0.9, pitch, hits, delay=0.08),
+                sound_source(root, "Fall", 0.9, pitch, "Falls", delay=0.3)]
     return {"name": "Sounds", "children": children}
 
 

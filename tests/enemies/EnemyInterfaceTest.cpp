@@ -77,6 +77,9 @@ TEST_F(EnemyArrowsTest, AnEnemyLosesItsArrowWhenItComesCloseAndGetsOneWhenKnocke
     MoveTo(enemy, 5);
     EXPECT_EQ(ArrowOf(enemy), nullptr) << "at the distance itself the arrow goes";
     EXPECT_EQ(right->ArrowsInUse(), 0);
+    MoveTo(enemy, 6);
+    EXPECT_TRUE(Shown(enemy)) << "knocked back to 6, it gets an arrow again";
+    EXPECT_EQ(right->ArrowCount(), 1) << "the same arrow, reused";
     MoveTo(enemy, 3);
     EXPECT_EQ(ArrowOf(enemy), nullptr);
     MoveTo(enemy, -6); // knocked across and away: the new arrow is on the side where it stands
