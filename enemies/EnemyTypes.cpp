@@ -4,13 +4,27 @@
 #include "enemies/EnemyConfig.h"
 #include "enemies/EnemyCounter.h"
 #include "enemies/EnemyManager.h"
+#include "enemies/EnemyProgressBar.h"
 #include "enemies/EnemySpawnConfig.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemyTakeUpgradeComponent.h"
 #include "enemies/EnemyUpgradeSystem.h"
+#include "enemies/arrows/ArrowsList.h"
+#include "enemies/arrows/EnemyArrow.h"
+#include "enemies/arrows/EnemyArrowsHolder.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
+
+namespace {
+void RegisterEnemyInterfaceTypes() {
+    auto& registry = Platform::TypeRegistry::Global();
+    registry.RegisterComponent<EnemyArrowsHolder>("EnemyArrowsHolder");
+    registry.RegisterComponent<ArrowsList>("ArrowsList");
+    registry.RegisterComponent<EnemyArrow>("EnemyArrow");
+    registry.RegisterComponent<EnemyProgressBar>("EnemyProgressBar");
+}
+} // namespace
 
 void RegisterEnemyTypes() {
     auto& registry = Platform::TypeRegistry::Global();
@@ -24,6 +38,7 @@ void RegisterEnemyTypes() {
     registry.RegisterComponent<EnemySpawner>("EnemySpawner");
     registry.RegisterComponent<EnemyUpgradeSystem>("EnemyUpgradeSystem");
     registry.RegisterComponent<EnemyTakeUpgradeComponent>("EnemyTakeUpgradeComponent");
+    RegisterEnemyInterfaceTypes();
 }
 
 } // namespace Brakka

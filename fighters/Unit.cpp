@@ -8,7 +8,7 @@
 #include "fighters/UnitAim.h"
 #include "fighters/UnitLimbs.h"
 #include "flow/LevelConfig.h"
-#include "presentation/healthbars/HealthIndicator.h"
+#include "presentation/healthbar/HealthIndicator.h"
 
 namespace Brakka {
 

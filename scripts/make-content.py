@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, finish_screens, fighters, moves, rig, scenes, shop, superpunch  # noqa: E402
+from content import clips, feedback, finish_screens, fighters, moves, rig, scenes, shop, superpunch  # noqa: E402
 
 
 def write(root, relative, data):
@@ -64,12 +64,30 @@ def write_shop(out):
         f.write(shop.money_icon_png())
     write(out, "animation/clips/Flex.json", shop.flex())
     write(out, f"assets/materials/{shop.PARTICLE_MATERIAL}.json", shop.particle_material())
+
+
 def write_finish_screen_assets(out):
     for relative, data in finish_screens.assets().items():
         write(out, relative, data)
     os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
     with open(os.path.join(out, "sprites", "Coin.png"), "wb") as f:
         f.write(finish_screens.coin_png())
+def write_feedback(out):
+    """The fight's interface: the damage number, the arrows, their pictures and the sound bags."""
+    write(out, "templates/ui/DamageText.json", feedback.damage_text_template())
+    for side in ("Left", "Right"):
+        write(out, f"templates/ui/EnemyArrow{side}.json", feedback.arrow_template(side))
+    write(out, "animation/clips/DamagePop.json", feedback.damage_text_clip())
+    write(out, "animation/controllers/DamageText.json", feedback.damage_text_controller())
+    write(out, "assets/materials/Confetti.json", {"type": "Material", "_color": "#ffffffff", "_shader": "Particle",
+                                                   "_blendMode": "Alpha"})
+    for name, bag in feedback.sound_bags().items():
+        write(out, f"assets/sounds/{name}.json", bag)
+    for relative, data in feedback.pictures().items():
+        path = os.path.join(out, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
 
 
 def main():
@@ -89,9 +107,10 @@ def main():
         write(out, f"animation/clips/{name}.json", clip)
     lengths = {name: c["length"] for name, (c, _) in all_clips.items()}
     write(out, "animation/controllers/Fighter.json",
-          superpunch.player_controller(moves.controller(lengths, "", slow_motion=True)))
+          feedback.decorate_controller(superpunch.player_controller(moves.controller(lengths, "", slow_motion=True))))
     write(out, "animation/controllers/PropPop.json", superpunch.prop_controller())
-    write(out, "animation/controllers/Enemy.json", moves.controller(lengths, "E", slow_motion=False))
+    write(out, "animation/controllers/Enemy.json",
+          feedback.decorate_controller(moves.controller(lengths, "E", slow_motion=False)))
     for prefix in ("", "E"):
         for name, action in moves.actions(hit_times, prefix).items():
             write(out, f"assets/actions/{name}.json", action)
@@ -110,22 +129,28 @@ def main():
         folder = "economy" if name == "Money" else "fighters"
         if name == "Player":
             template = superpunch.add_to_player(template)
+        if folder == "fighters":
+            feedback.add_fists_fire(template, name)
         write(out, f"templates/{folder}/{name}.json", template)
     for name, template in superpunch.weapon_templates().items():
         write(out, f"templates/weapons/{name}.json", template)
     spawn_assets, level_scenes = scenes.spawn_assets_and_levels()
     for name, asset in spawn_assets.items():
+        if asset.get("_hasBoss"):
+            asset["_bossIcon"] = "BossIcon"
         write(out, f"assets/spawns/{name}.json", asset)
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
-    write(out, "scenes/Game.json", superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))
+    write(out, "scenes/Game.json",
+          feedback.decorate_game_scene(superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text)))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write_finish_screen_assets(out)
     for name, scene in level_scenes.items():
         if name == f"Level{superpunch.WEAPON_LEVEL}":
             scene = superpunch.arm_level_player(scene)
-        write(out, f"scenes/{name}.json", scene)
+        write(out, f"scenes/{name}.json", feedback.decorate_level_scene(scene))
+    write_feedback(out)
 
 
 if __name__ == "__main__":

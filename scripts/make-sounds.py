@@ -61,21 +61,22 @@ def whoosh(seed):
     return out
 
 
-def thud(seed):
+def thud(seed, pitch=70, decay=0.08):
     n = noise(seed)
-    return lowpass(render(0.35, lambda t: (math.sin(2 * math.pi * 70 * t) + 0.4 * n()) * envelope(t, 0.003, 0.08)), 0.25)
+    return lowpass(render(0.35, lambda t: (math.sin(2 * math.pi * pitch * t) + 0.4 * n()) * envelope(t, 0.003, decay)),
+                   0.25)
 
 
-def coin():
+def coin(first=1318.5, second=1760.0):
     def voice(t):
-        f = 1318.5 if t < 0.07 else 1760.0
+        f = first if t < 0.07 else second
         return 0.6 * math.sin(2 * math.pi * f * t) * envelope(t if t < 0.07 else t - 0.07, 0.002, 0.09)
 
     return render(0.32, voice)
 
 
-def click():
-    return render(0.06, lambda t: math.sin(2 * math.pi * 900 * t) * envelope(t, 0.001, 0.012))
+def click(pitch=900):
+    return render(0.06, lambda t: math.sin(2 * math.pi * pitch * t) * envelope(t, 0.001, 0.012))
 
 
 def jingle(notes, step):
@@ -110,6 +111,18 @@ def main():
     write("WallImpact", thud(8))
     write("Coin", coin())
     write("Button", click())
+    # Further variants for the shuffle bags, so repeated hits, falls and clicks differ audibly.
+    write("Hit4", punch(9, 175, 0.95))
+    write("HeavyHit2", punch(10, 80, 1.5))
+    write("HeavyHit3", punch(11, 100, 1.7))
+    write("Whoosh3", whoosh(12))
+    write("Whoosh4", whoosh(13))
+    write("Fall2", thud(14, 58, 0.1))
+    write("Fall3", thud(15, 84, 0.07))
+    write("Coin2", coin(1396.9, 1864.7))
+    write("Coin3", coin(1174.7, 1568.0))
+    write("Button2", click(1040))
+    write("Button3", click(780))
     write("Win", jingle([523.3, 659.3, 784.0, 1046.5], 0.12))
     write("Lose", jingle([392.0, 349.2, 311.1, 261.6], 0.16))
 

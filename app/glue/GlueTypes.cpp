@@ -5,8 +5,6 @@
 #include "flow/seams/FlowCalls.h"
 #include "monetisation/analytics/BrakkaAnalytics.h"
 #include "monetisation/calls/Ads.h"
-#include "platform/core/StartupHooks.h"
-#include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
@@ -42,10 +40,6 @@ void RegisterGlueTypes() {
     registry.RegisterComponent<CameraFollow>("CameraFollow");
     FlowCalls::TryShowInterstitial = &Tovel::VassikKitCalls::Ads::TryShowInterstitial;
     FlowCalls::Report = &Report;
-    // Phones run the game at 60 frames a second; a window without vsync is paced to it too.
-    Platform::StartupHooks::Add([] {
-        if (Platform::Time::TargetFrameRate() <= 0) Platform::Time::SetTargetFrameRate(60);
-    });
 }
 
 } // namespace Brakka

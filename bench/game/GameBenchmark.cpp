@@ -5,6 +5,7 @@
 #include "app/glue/UiPresenter.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "enemies/EnemyManager.h"
+#include "enemies/arrows/EnemyArrowsHolder.h"
 #include "fighters/Unit.h"
 #include "flow/GameState.h"
 #include "persistence/GameSaver.h"
@@ -19,6 +20,8 @@
 #include "platform/core/StartupHooks.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
+#include "presentation/damagetext/DamageTextHolder.h"
+#include "presentation/healthbar/HealthIndicator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +54,9 @@ template <class T> std::vector<T*> FindAll(Platform::World& world) {
 // dies: everyone is invulnerable, so the fight and its cost stay the same frame after frame.
 class Arena {
 public:
-    explicit Arena(int fighters) {
+    // Without feedback, the health bars, damage numbers and off-screen arrows are taken away, to
+    // weigh what they cost.
+    explicit Arena(int fighters, bool feedback = true) {
         Platform::EngineOptions options;
         options.headless = true;
         options.contentRoot = BRAKKA_CONTENT_DIR;
@@ -74,6 +79,7 @@ public:
         Tap({270, 480});
         RunUntilState(Brakka::GameState::Game);
         Populate(fighters);
+        if (!feedback) RemoveFeedback();
         for (int i = 0; i < 120; ++i)
             Frame();
     }
@@ -125,6 +131,16 @@ private:
         }
     }
 
+    void RemoveFeedback() {
+        Platform::World& world = _engine->GetWorld();
+        for (auto* bar : FindAll<Brakka::HealthIndicator>(world))
+            bar->GetGameObject().SetActive(false);
+        for (auto* numbers : FindAll<Brakka::DamageTextHolder>(world))
+            world.DestroyImmediate(*numbers);
+        for (auto* arrows : FindAll<Brakka::EnemyArrowsHolder>(world))
+            arrows->GetGameObject().SetActive(false);
+    }
+
     std::unique_ptr<Platform::Engine> _engine;
     long _frame = 0;
 };
@@ -136,6 +152,16 @@ void BM_LevelCombatFrame(benchmark::State& state) {
     state.counters["fighters"] = arena.Fighters();
 }
 BENCHMARK(BM_LevelCombatFrame)->Arg(2)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond);
+
+// The same frame without health bars, damage numbers and arrows: the figure the frame with them is
+// held against.
+void BM_LevelCombatFrameWithoutFeedback(benchmark::State& state) {
+    Arena arena(static_cast<int>(state.range(0)), false);
+    for (auto _ : state)
+        arena.Frame();
+    state.counters["fighters"] = arena.Fighters();
+}
+BENCHMARK(BM_LevelCombatFrameWithoutFeedback)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_LevelPhysicsStepAlone(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));

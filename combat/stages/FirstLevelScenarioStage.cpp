@@ -6,6 +6,7 @@
 #include "fighters/Unit.h"
 #include "flow/LevelConfig.h"
 #include "platform/animation/Animator.h"
+#include "presentation/healthbar/HealthIndicator.h"
 #include "utilities/routines/RoutineWrapperMethods.h"
 
 namespace Brakka {
@@ -39,12 +40,17 @@ Unit* FirstLevelScenarioStage::PlayerUnit() const {
     return StagePlayerUnit(_stage.Get());
 }
 
+void FirstLevelScenarioStage::SetHealthbarActive(Unit& player, bool active) {
+    if (HealthIndicator* bar = player.Healthbar()) bar->GetGameObject().SetActive(active);
+}
+
 void FirstLevelScenarioStage::StageStarted(LevelStage*) {
     Unit* player = PlayerUnit();
     if (!player) return;
+    _playerUnit = player;
     if (auto* health = player->HealthSystem()) health->SetGod(true);
-    // The player's health bar is hidden while the scenario plays (health bars are not part of the
-    // fighter's hub yet, so there is nothing to hide).
+    // The player's health bar is hidden while the scenario plays.
+    SetHealthbarActive(*player, false);
     if (MotionSolver* solver = player->MotionSolver()) {
         solver->OnBoundsCollision.Subscribe(this, [this] { PlayerHitBounds(); });
         _playerSolver = solver;
@@ -64,7 +70,12 @@ void FirstLevelScenarioStage::PlayerHitBounds() {
         boss->SetActive(false);
     }
     if (Unit* player = PlayerUnit(); player && player->HealthSystem()) player->HealthSystem()->SetGod(false);
-    // The health bar would come back after _healthbarEnableDelay seconds here.
+    // Owned by the player: the stage may be switched off before the delay is over.
+    if (Unit* player = _playerUnit.Get()) {
+        RoutineWrapperMethods::RunDelayed(*player, _healthbarEnableDelay, [unit = _playerUnit] {
+            if (Unit* u = unit.Get()) SetHealthbarActive(*u, true);
+        });
+    }
     if (LevelStage* stage = _stage.Get()) stage->FinishStage();
     RoutineWrapperMethods::RunDelayed(*this, kBoundsEventOffDelay, [event = _boundsPlayerEvent] {
         if (BoundsCollisionEvent* e = event.Get()) e->SetIsActive(false);

@@ -30,10 +30,12 @@ public:
 
 private:
     Unit* PlayerUnit() const;
+    static void SetHealthbarActive(Unit& player, bool active);
 
     Platform::Ref<BoundsCollisionEvent> _boundsPlayerEvent;
     Platform::Ref<LevelStage> _subscribedStage;
     Platform::Ref<MotionSolver> _playerSolver;
+    Platform::Ref<Unit> _playerUnit;
     float _damage = 999999;
 };
 

@@ -5,6 +5,15 @@
 
 namespace Platform {
 
+namespace {
+// How fast the limiter's gain comes back up after a peak: about 60 ms to recover most of the way.
+constexpr float kLimiterRelease = 1.0f / (0.06f * AudioClip::SampleRate);
+} // namespace
+
+AudioMixer::AudioMixer() {
+    _voices.reserve(MaxVoices);
+}
+
 AudioMixer& AudioMixer::Global() {
     static AudioMixer mixer;
     return mixer;
@@ -14,7 +23,25 @@ void AudioMixer::Play(std::shared_ptr<AudioClip> clip, std::shared_ptr<VoiceCont
                       float volumeScale, bool loop) {
     if (!clip || clip->FrameCount() == 0 || !control) return;
     std::lock_guard lock(_mutex);
-    _voices.push_back({std::move(clip), std::move(control), volumeScale, loop, 0.0});
+    Voice voice{std::move(clip), std::move(control), volumeScale, loop, 0.0};
+    if (_voices.size() < MaxVoices) {
+        _voices.push_back(std::move(voice));
+    } else {
+        _voices[VoiceToReplace()] = std::move(voice);
+    }
+}
+
+std::size_t AudioMixer::VoiceToReplace() const {
+    // The one-shot furthest into its clip; when every voice loops, the first one.
+    std::size_t chosen = 0;
+    double furthest = -1;
+    for (std::size_t i = 0; i < _voices.size(); ++i) {
+        if (!_voices[i].loop && _voices[i].position > furthest) {
+            furthest = _voices[i].position;
+            chosen = i;
+        }
+    }
+    return chosen;
 }
 
 void AudioMixer::Mix(float* out, int frames) {
@@ -57,9 +84,23 @@ void AudioMixer::Advance(float* out, int frames) {
     std::erase_if(_voices, [](const Voice& v) {
         return v.control->stopped.load() || (!v.loop && v.position >= v.clip->FrameCount());
     });
-    if (!out) return;
-    for (int i = 0; i < frames * AudioClip::Channels; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    if (out) Limit(out, frames);
+}
+
+void AudioMixer::Limit(float* out, int frames) {
+    // A peak limiter: the gain drops at once to what keeps this frame under the ceiling and
+    // recovers smoothly, so loud overlaps get quieter instead of distorting.
+    for (int i = 0; i < frames; ++i) {
+        float* frame = out + static_cast<std::ptrdiff_t>(i) * AudioClip::Channels;
+        float peak = 0;
+        for (int c = 0; c < AudioClip::Channels; ++c)
+            peak = std::max(peak, std::abs(frame[c]));
+        const float wanted = peak > Ceiling ? Ceiling / peak : 1.0f;
+        _limiterGain =
+            wanted < _limiterGain ? wanted : _limiterGain + (wanted - _limiterGain) * kLimiterRelease;
+        for (int c = 0; c < AudioClip::Channels; ++c)
+            frame[c] *= _limiterGain;
+    }
 }
 
 int AudioMixer::VoiceCount(const VoiceControl* control) const {

@@ -18,9 +18,16 @@ struct VoiceControl {
 };
 
 // Adds up every playing sound. The audio device's thread calls Mix; the game's thread starts
-// sounds; a lock keeps the two apart.
+// sounds; a lock keeps the two apart. Voices live in a list of fixed capacity, so starting a sound
+// allocates nothing (when it is full, the one-shot that has played longest gives way); a limiter
+// on the sum keeps overlapping sounds from clipping.
 class AudioMixer {
 public:
+    static constexpr int MaxVoices = 64;
+    // The limiter keeps the output's peaks at or below this.
+    static constexpr float Ceiling = 0.95f;
+
+    AudioMixer();
     static AudioMixer& Global();
 
     // Starts clip; volumeScale multiplies the source's volume for this sound only.
@@ -43,9 +50,12 @@ private:
         double position; // in clip frames
     };
     void Advance(float* out, int frames);
+    void Limit(float* out, int frames);
+    std::size_t VoiceToReplace() const;
 
     mutable std::mutex _mutex;
     std::vector<Voice> _voices;
+    float _limiterGain = 1;
 };
 
 } // namespace Platform

@@ -75,9 +75,12 @@ void Canvas::OnDisable() {
     std::erase(Enabled(), this);
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
+std::vector<Canvas*> Canvas::RootCanvases(bool overlaysOnly) {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Enabled()) {
+        // Skipped before the walk up the parents, which is the costly part for canvases deep in
+        // the scene (a bar over every fighter).
+        if (overlaysOnly && canvas->_renderMode != CanvasRenderMode::ScreenSpaceOverlay) continue;
         bool nested = false;
         for (Transform* t = canvas->GetTransform().GetParent(); t && !nested; t = t->GetParent()) {
             Canvas* above = t->GetGameObject().GetComponent<Canvas>();

@@ -38,7 +38,8 @@ public:
     void Fit(Vector2 screenSize);
 
     // Enabled canvases that have no canvas above them, in drawing order (back to front).
-    static std::vector<Canvas*> RootCanvases();
+    // overlaysOnly: only the overlay ones (those that take presses).
+    static std::vector<Canvas*> RootCanvases(bool overlaysOnly = false);
 
     void Awake() override;
     void OnEnable() override;

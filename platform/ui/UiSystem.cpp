@@ -88,15 +88,17 @@ UiSystem* UiSystem::Current() {
 }
 
 void UiSystem::ProcessFrame() {
-    UpdateLayout();
+    // Only the canvases that take presses need placing before the events; world-space ones (the
+    // bars over every fighter) are placed when the frame is drawn.
+    UpdateLayout(Input::ScreenSize(), true);
     // Copy: a handler may queue more input, which belongs to the next frame anyway.
     const std::vector<PointerEvent> events = Input::PointerEvents();
     for (const PointerEvent& event : events)
         Dispatch(event);
 }
 
-void UiSystem::UpdateLayout(Vector2 screenSize) {
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+void UiSystem::UpdateLayout(Vector2 screenSize, bool overlaysOnly) {
+    for (Canvas* canvas : Canvas::RootCanvases(overlaysOnly)) {
         canvas->Fit(screenSize);
         LayoutTree(canvas->GetTransform());
     }
@@ -111,7 +113,7 @@ std::vector<Graphic*> UiSystem::GraphicsInDrawOrder() const {
 
 std::vector<Graphic*> UiSystem::Raycast(Vector2 screenPoint) const {
     std::vector<Graphic*> hits;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    for (Canvas* canvas : Canvas::RootCanvases(true)) {
         if (canvas->GetRenderMode() != CanvasRenderMode::ScreenSpaceOverlay) continue;
         std::vector<Graphic*> graphics;
         CollectGraphics(canvas->GetTransform(), graphics);

@@ -37,7 +37,8 @@ public:
     void ProcessFrame();
     void OnInput() override { ProcessFrame(); }
     // Places canvases, rectangles and layout groups for a screen of this size.
-    void UpdateLayout(Vector2 screenSize);
+    // overlaysOnly leaves world-space canvases as they are.
+    void UpdateLayout(Vector2 screenSize, bool overlaysOnly = false);
     void UpdateLayout() { UpdateLayout(Input::ScreenSize()); }
     // One pointer event, as Input delivers it.
     void Dispatch(const PointerEvent& event);

@@ -1,6 +1,6 @@
 """Fighter templates (the player, the enemy kinds, the boss) and their settings assets."""
 
-from . import rig, shop
+from . import feedback, rig, shop
 
 FIGHTERS_LAYER_MASK = 1 << 3  # "Fighters"
 
@@ -52,43 +52,16 @@ def damage_trigger(root, victims):
                 {"type": "DamageTriggerResizer", "_collider": f"{root}/DamageTrigger"}]}
 
 
-def sound(name, clip, volume=1.0, pitch=1.0):
-    return {"name": name, "components": [{"type": "AudioSource", "_clip": clip, "_volume": volume, "_pitch": pitch}]}
-
-
-def sounds(kind):
-    # Heavier fighters sound lower.
-    pitch = {"Player": 1.0, "Thug": 0.95, "Runner": 1.15, "Brute": 0.8, "Boss": 0.7}[kind]
-    hit = "Hit1" if kind == "Player" else ("HeavyHit" if kind in ("Brute", "Boss") else "Hit2")
-    whoosh = "Whoosh1" if kind == "Player" else "Whoosh2"
-    return {"name": "Sounds", "children": [sound("Hit", hit, 0.9, pitch), sound("Whoosh", whoosh, 0.5, pitch),
-                                           sound("Fall", "RagdollImpact", 0.9, pitch)]}
-
-
-def hit_spark(kind):
-    """A burst of sparks where the blow lands, in front of the attacker at chest height."""
-    color = "#fff3a8ff" if kind == "Player" else "#ffb08aff"
-    return {"name": "HitSpark", "position": [0, 1.3, 0.75], "components": [{
-        "type": "ParticleSystem", "_duration": 0.2, "_looping": False, "_playOnAwake": False,
-        "_startLifetime": 0.22, "_startSpeed": 4.5, "_startSize": 0.13, "_startColor": color,
-        "_gravityModifier": 0, "_maxParticles": 30, "_rateOverTime": 0, "_bursts": [{"time": 0, "count": 16}],
-        "_shape": "Sphere", "_shapeRadius": 0.05, "_material": "Spark"}]}
-
-
-def play(root, name):
-    return {"target": f"{root}/Sounds/{name}", "component": "AudioSource", "method": "Play"}
-
-
 def common_components(root, kind, controller, speed):
     return [
         {"type": "Unit", "_unitConfig": config_name(kind), "_healthSystem": root, "_motionSolver": root,
          "_rootMotionMovement": root, "_aim": root, "_limbs": root, "_animDamage": root,
-         "_comboManager": root},
+         "_comboManager": root, "_healthBar": f"{root}/HealthBar"},
         {"type": "Rigidbody", "_isKinematic": True, "_useGravity": False},
         *hit_box(root),
         {"type": "BrakkaHealthSystem",
          "_onDeath": [{"target": f"{root}/Ragdoll", "component": "RagdollAnimatedSwitch", "method": "ActivatePhysics"},
-                      play(root, "Fall")]},
+                      *feedback.on_death(root)]},
         {"type": "MotionSolver", "_rotationSpeed": 16},
         {"type": "Animator", "_controller": controller},
         {"type": "AnimatorActionProcessor", "_animator": root},
@@ -100,14 +73,13 @@ def common_components(root, kind, controller, speed):
         {"type": "TargetAttractor", "_animAtions": root, "_aim": root, "_motionSolver": root,
          "_attractionRadius": 1.6},
         {"type": "AnimationDamage", "_actionProcessor": root, "_unit": root, "_damageTrigger": f"{root}/DamageTrigger",
-         "_onPunchStart": [play(root, "Whoosh")],
-         "_onDamageApplied": [play(root, "Hit"),
-                              {"target": f"{root}/HitSpark", "component": "ParticleSystem", "method": "Play"}]},
+         "_onPunchStart": [feedback.play_whoosh(root)], "_onDamageApplied": [feedback.play_hit(root)]},
         # Heavies shrug off hits: no hurt reaction interrupts their swing.
         {"type": "DamageHandler", "_healthSystem": root, "_animator": root,
          "_playDamageAnimation": kind not in ("Brute", "Boss")},
         {"type": "RotateToDamageCauser", "_healthSystem": root, "_motionSolver": root},
         {"type": "UnitDeathHandler", "_unit": root, "_ragdoll": f"{root}/Ragdoll", "_destroyDelay": 4},
+        *feedback.fighter_components(root, kind),
     ]
 
 
@@ -136,7 +108,7 @@ def player_template():
     comps += shop.player_components(root)
     return {"name": root, "tag": "Player", "layer": "Fighters", "components": comps,
             "children": [damage_trigger(root, "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player"),
-                         sounds("Player"), hit_spark("Player")] + shop.player_children()}
+                         *feedback.fighter_children(root, "Player")] + shop.player_children()}
 
 
 def enemy_template(kind):
@@ -152,8 +124,8 @@ def enemy_template(kind):
     if kind in ("Thug", "Runner"):
         comps.append({"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": True})
     return {"name": root, "tag": "Enemy", "layer": "Fighters", "components": comps,
-            "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind), sounds(kind),
-                         hit_spark(kind)]}
+            "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind),
+                         *feedback.fighter_children(root, kind)]}
 
 
 # The money flight moves five coins per money object, so each object bursts exactly five.

@@ -10,6 +10,7 @@
 #include "flow/LevelConfig.h"
 #include "flow/LevelStage.h"
 #include "platform/animation/Animator.h"
+#include "presentation/healthbar/HealthIndicator.h"
 #include "tests/combat/CombatTest.h"
 
 using namespace Platform;
@@ -60,8 +61,11 @@ TEST_F(StageTest, TheOpeningScenarioKillsTheBossWhenThePlayerFirstRunsIntoTheBou
     boundsEvent->_motionSolver = &Get<MotionSolver>(player);
     boundsEvent->SetIsActive(false);
     eventObject.SetActive(true);
+    GameObject& bar = CreateObject("HealthBar", &player.GetTransform());
+    Get<Unit>(player)._healthBar = bar.AddComponent<HealthIndicator>();
     auto& scenario = AddToScene<FirstLevelScenarioStage>("Scenario");
     scenario._boss = &boss;
+    scenario._healthbarEnableDelay = 0.5f;
     scenario.GetGameObject().SetActive(true);
     bool completed = false;
     stage->OnStageCompleted.Subscribe(this, [&completed](LevelStage*) { completed = true; });
@@ -73,6 +77,7 @@ TEST_F(StageTest, TheOpeningScenarioKillsTheBossWhenThePlayerFirstRunsIntoTheBou
     EXPECT_TRUE(boundsEvent->IsActive());
     StepFrames(3);
     EXPECT_TRUE(boss.IsActiveSelf()) << "nothing happens before the bounds are reached";
+    EXPECT_FALSE(bar.IsActiveSelf()) << "the health bar is hidden while the opening plays";
 
     Get<MotionSolver>(player).MoveDelta({0, 0, -3});
     StepFrames(1);
@@ -81,7 +86,11 @@ TEST_F(StageTest, TheOpeningScenarioKillsTheBossWhenThePlayerFirstRunsIntoTheBou
     EXPECT_FALSE(health.God());
     EXPECT_TRUE(completed);
     EXPECT_TRUE(boundsEvent->IsActive());
-    StepSeconds(1.1f);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(bar.IsActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(bar.IsActiveSelf()) << "the bar comes back once the fight starts";
+    StepSeconds(0.5f);
     EXPECT_FALSE(boundsEvent->IsActive());
     stage->OnStageCompleted.Unsubscribe(this);
 }

@@ -5,7 +5,7 @@
 #include "flow/LevelConfig.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
-#include "presentation/healthbars/HealthIndicator.h"
+#include "presentation/healthbar/HealthIndicator.h"
 #include "tests/fighters/FighterTest.h"
 
 namespace {

@@ -84,11 +84,18 @@ Play ParsePlay(const std::string& line) {
 
 class FinishScreens : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        dataDirectory = FreshDirectory("finish-screens");
-        run = RunProgram("--headless --autoplay 20 --seed 1", dataDirectory);
+    struct Plays {
+        GameTesting::ProgramRun run;
+        std::filesystem::path dataDirectory;
+        std::vector<Play> plays;
+    };
+    // Twenty bot plays of one seed, each play with the balance it started from.
+    static Plays PlayTwenty(int seed) {
+        Plays result;
+        result.dataDirectory = FreshDirectory("finish-screens-" + std::to_string(seed));
+        result.run = RunProgram("--headless --autoplay 20 --seed " + std::to_string(seed), result.dataDirectory);
         // The shop's purchases between plays ("upgrade: Damage level 2, money 26") move the balance too.
-        std::istringstream output(run.output);
+        std::istringstream output(result.run.output);
         int balance = 0;
         for (std::string line; std::getline(output, line);) {
             int after = 0;
@@ -97,12 +104,14 @@ protected:
             Play play = ParsePlay(line);
             play.moneyBefore = balance;
             balance = play.money;
-            plays.push_back(play);
+            result.plays.push_back(play);
         }
+        return result;
     }
-    static inline GameTesting::ProgramRun run;
-    static inline std::filesystem::path dataDirectory;
-    static inline std::vector<Play> plays;
+    static void SetUpTestSuite() { first = PlayTwenty(1); }
+    static inline Plays first;
+    static inline GameTesting::ProgramRun& run = first.run;
+    static inline std::vector<Play>& plays = first.plays;
 };
 
 TEST_F(FinishScreens, TheBotRevivesWatchesTheWheelsVideoAndTakesABonusLevel) {
@@ -123,23 +132,31 @@ TEST_F(FinishScreens, TheBotRevivesWatchesTheWheelsVideoAndTakesABonusLevel) {
 // A level lost, revived through a watched video, then won: the balance grows by the money of every
 // enemy of the level plus exactly the reward chosen on the win screen.
 TEST_F(FinishScreens, ARevivedWinPaysTheDropsAndTheChosenReward) {
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    bool found = false;
-    for (std::size_t i = 1; i < plays.size() && !found; ++i) {
-        const Play& play = plays[i];
-        if (!play.revived || !play.won || play.level == 0) continue;
-        found = true;
-        SCOPED_TRACE(run.playLines[i]);
-        const int paid = play.money - play.moneyBefore - DroppedMoneyOfLevel(play.level);
-        const int reward = RewardOfLevel(play.level);
-        if (play.reward == "plain") {
-            EXPECT_EQ(paid, reward);
-        } else {
-            ASSERT_EQ(play.reward, "video");
-            EXPECT_TRUE(paid == 2 * reward || paid == 3 * reward || paid == 5 * reward) << paid;
+    // The bot revives now and then by a seeded choice: look through a few seeds for a revived win
+    // of an ordinary level.
+    Plays tried = first;
+    const Play* revivedWin = nullptr;
+    for (int seed = 2; seed <= 12 && !revivedWin; ++seed) {
+        ASSERT_EQ(tried.run.exitCode, 0) << tried.run.output;
+        for (const Play& play : tried.plays) {
+            if (play.revived && play.won && play.level != 0) {
+                revivedWin = &play;
+                break;
+            }
         }
+        if (!revivedWin) tried = PlayTwenty(seed);
     }
-    ASSERT_TRUE(found) << "no revived win in these plays:\n" << run.output;
+    ASSERT_TRUE(revivedWin) << "no revived win of an ordinary level in seeds 1 to 12";
+    const Play& play = *revivedWin;
+    const int paid = play.money - play.moneyBefore - DroppedMoneyOfLevel(play.level);
+    const int reward = RewardOfLevel(play.level);
+    if (play.reward == "plain") {
+        EXPECT_EQ(paid, reward);
+    } else {
+        ASSERT_EQ(play.reward, "video");
+        EXPECT_TRUE(paid == 2 * reward || paid == 3 * reward || paid == 5 * reward) << paid;
+    }
+    const std::filesystem::path dataDirectory = tried.dataDirectory;
 
     // The revive's video was shown, and rewarded, on the stand-in network.
     std::ifstream events(dataDirectory / "sdk-events.jsonl");

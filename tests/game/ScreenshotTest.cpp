@@ -46,6 +46,13 @@ bool MoneyYellow(int r, int g, int b) {
     return r > 200 && g > 160 && b < 120;
 }
 
+// Within tol of a colour on every channel: the interface's own flat colours.
+std::function<bool(int, int, int)> Near(int r, int g, int b, int tol = 20) {
+    return [=](int pr, int pg, int pb) {
+        return std::abs(pr - r) <= tol && std::abs(pg - g) <= tol && std::abs(pb - b) <= tol;
+    };
+}
+
 using Screenshots = GameTesting::Screenshots;
 
 TEST_F(Screenshots, StartScreenShowsTheLevelAndThePrompt) {
@@ -79,7 +86,8 @@ TEST_F(Screenshots, TheStartScreenShowsTheShopWithAnAffordableAndAnUnaffordableU
               R"({"Currency":120,"Upgrades":{"HealthUpgradeLevel":1,"DamageUpgradeLevel":0}})");
     ASSERT_GT(image.width, 0);
     const Region healthButton{0.07f, 0.24f, 0.46f, 0.43f}, damageButton{0.54f, 0.24f, 0.93f, 0.43f};
-    const Region healthVideo{0.09f, 0.45f, 0.44f, 0.49f}, damageVideo{0.56f, 0.45f, 0.91f, 0.49f};
+    // The damage side starts right of the player's health bar, which stands at that height too.
+    const Region healthVideo{0.09f, 0.45f, 0.44f, 0.49f}, damageVideo{0.62f, 0.45f, 0.91f, 0.49f};
     auto brightOrange = [](int r, int g, int b) { return r > 190 && g > 110 && g < 160 && b < 70; };
     auto brightRed = [](int r, int g, int b) { return r > 180 && g < 90 && b < 100; };
     auto dimRed = [](int r, int g, int b) { return r > 55 && r < 110 && g < 45 && b < 50; };
@@ -110,13 +118,29 @@ TEST_F(Screenshots, TheWinScreenShowsTheMultiplierWheel) {
 
 // Level 1 lost: the revive offer.
 TEST_F(Screenshots, TheLoseScreenOffersTheRevive) {
-    const Platform::Image image = ShootFinishScreen("lose", "lose", "--autoplay 1 --seed 1 --frames 2000");
+    const Platform::Image image = ShootFinishScreen("lose", "lose", "--autoplay 1 --seed 1 --frames 3200");
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, {0.2f, 0.4f, 0.8f, 0.55f}, OfferGreen), 2000);
     // Its dark label.
     EXPECT_GT(
         CountPixels(image, {0.2f, 0.4f, 0.8f, 0.55f}, [](int r, int g, int b) { return r + g + b < 150; }),
         200);
+}
+
+TEST_F(Screenshots, AFightShowsHealthBarsADamageNumberAnArrowAndTheProgressBar) {
+    // The README's picture: level 1's second stage, an enemy just hit, another coming in from the right.
+    const Platform::Image image = Shoot("feedback", "--autoplay 1 --seed 1 --frames 600");
+    ASSERT_GT(image.width, 0);
+    EXPECT_GT(CountPixels(image, {0, 0.3f, 1, 0.75f}, Near(62, 224, 90)), 200) << "the player's green bar";
+    EXPECT_GT(CountPixels(image, {0, 0.3f, 1, 0.75f}, Near(255, 59, 48)), 20) << "an enemy's red bar";
+    EXPECT_GT(CountPixels(image, {0, 0.2f, 1, 0.75f}, Near(255, 140, 26, 40)), 40)
+        << "an orange damage number";
+    const int arrows = CountPixels(image, {0, 0.3f, 0.15f, 0.7f}, Near(255, 176, 0)) +
+                       CountPixels(image, {0.85f, 0.3f, 1, 0.7f}, Near(255, 176, 0));
+    EXPECT_GT(arrows, 150) << "an arrow at a screen edge";
+    EXPECT_GT(CountPixels(image, {0.1f, 0.08f, 0.9f, 0.2f}, Near(47, 208, 255)), 100)
+        << "the progress bar's fill";
+    EXPECT_GT(CountPixels(image, {0.1f, 0.08f, 0.9f, 0.2f}, White), 100) << "the level's name and the counts";
 }
 
 } // namespace

@@ -22,7 +22,8 @@ bool BurstCyan(int r, int g, int b) {
 }
 
 const Region kButton{0.2f, 0.66f, 0.8f, 0.95f}; // the bottom middle, above the banner
-const Region kArena{0, 0.12f, 1, 0.66f};
+// Below the progress bar at the top, whose fill is cyan too.
+const Region kArena{0, 0.17f, 1, 0.66f};
 
 TEST_F(Screenshots, TheChargedSuperPunchButtonGlows) {
     const Platform::Image image = Shoot("super-lit", "--autoplay 1 --seed 1 --screenshot-at super-lit");

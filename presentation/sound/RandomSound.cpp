@@ -1,0 +1,44 @@
+#include "presentation/sound/RandomSound.h"
+
+#include "platform/core/Random.h"
+
+#include <algorithm>
+
+namespace Brakka {
+
+void RandomSound::Rebuild() {
+    shuffledSounds.clear();
+    for (const auto& clip : sounds) {
+        if (clip) shuffledSounds.push_back(clip);
+    }
+    _builtFrom = sounds.size();
+    _built = true;
+}
+
+void RandomSound::Reshuffle() {
+    // Random keys and a stable sort: clips with equal keys keep their relative order.
+    const int length = static_cast<int>(shuffledSounds.size());
+    _keyed.clear();
+    for (auto& clip : shuffledSounds)
+        _keyed.emplace_back(Platform::Random::Range(0, length), std::move(clip));
+    std::stable_sort(_keyed.begin(), _keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < _keyed.size(); ++i)
+        shuffledSounds[i] = std::move(_keyed[i].second);
+    currentIndex = 0;
+}
+
+std::shared_ptr<Platform::AudioClip> RandomSound::GetSound() {
+    // Compared with the list it was built from, not with the bag itself: a list with empty entries
+    // makes a shorter bag, which must not be rebuilt (and lose its shuffle) on every call.
+    if (!_built || _builtFrom != sounds.size()) Rebuild();
+    if (shuffledSounds.empty()) return nullptr;
+    if (currentIndex >= shuffledSounds.size()) Reshuffle();
+    std::shared_ptr<Platform::AudioClip> clip = shuffledSounds[currentIndex];
+    // A clip gone from the list is dropped: the bag is rebuilt on the next call.
+    if (!clip) _built = false;
+    ++currentIndex;
+    return clip;
+}
+
+} // namespace Brakka
