@@ -5,7 +5,9 @@
 #include "app/glue/UiPresenter.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/DataDirectoryLock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/SceneManager.h"
@@ -14,10 +16,12 @@
 #include "platform/core/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdk/VassikKit.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -29,15 +33,35 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // game never leaps ahead by seconds at once.
 constexpr float kLongestFrame = 0.1f;
 
-Platform::EngineOptions EngineOptionsFor(const Options& options) {
+// The bot never plays on a person's save unless told to: without --data-dir it gets a directory
+// of its own, which stays behind (with its save and event log) for a look afterwards.
+std::filesystem::path FreshAutoplayDirectory() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "brakka-autoplay-XXXXXX").string();
+    if (ec || !::mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+Platform::EngineOptions EngineOptionsFor(const Options& options, const std::filesystem::path& dataDirectory) {
     Platform::EngineOptions e;
     e.headless = options.headless;
     e.contentRoot = options.contentDirectory.empty() ? std::filesystem::path(BRAKKA_DEFAULT_CONTENT_DIR)
                                                      : options.contentDirectory;
-    e.dataDirectory =
-        options.dataDirectory.empty() ? Platform::Storage::DefaultDataDirectory() : options.dataDirectory;
+    e.dataDirectory = dataDirectory;
     e.seed = options.seed;
     return e;
+}
+
+// Where this run keeps its save: --data-dir, the bot's own fresh directory, or the person's.
+// Empty when no fresh directory could be made.
+std::filesystem::path ChooseDataDirectory(const Options& options) {
+    if (!options.dataDirectory.empty()) return options.dataDirectory;
+    if (!options.autoplay) return Platform::Storage::DefaultDataDirectory();
+    std::filesystem::path fresh = FreshAutoplayDirectory();
+    if (!fresh.empty())
+        std::printf("autoplay: playing on a fresh data directory, %s (--data-dir DIR to choose one)\n",
+                    fresh.c_str());
+    return fresh;
 }
 
 // Adds rendering and sound: the null renderer and the silent driver headless, a window and the
@@ -72,6 +96,12 @@ void PaceFrame(Clock::time_point frameStart) {
 }
 
 // Runs frames until the game quits, the frame budget is spent or the bot has played its plays.
+// Escape quits, except while a full-screen advert is up: there it closes the advert.
+bool AdvertOnScreen() {
+    return Platform::Sdk::VassikKit::Interstitial().IsShowing() ||
+           Platform::Sdk::VassikKit::Rewarded().IsShowing();
+}
+
 void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
     auto last = Clock::now();
     for (long frame = 0; !FrameBudgetSpent(options, frame); ++frame) {
@@ -85,8 +115,10 @@ void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot)
             last = now;
         }
         if (bot) bot->BeforeFrame();
+        const bool advert = AdvertOnScreen();
         engine.Frame(delta);
         if (engine.QuitRequested() || (bot && bot->Finished())) break;
+        if (!advert && Platform::Input::GetKeyDown(Platform::Key::Escape)) break;
     }
 }
 
@@ -102,14 +134,28 @@ int SaveScreenshotIfAsked(const Options& options) {
 }
 
 int Run(const Options& options) {
-    const Platform::EngineOptions engineOptions = EngineOptionsFor(options);
     std::error_code ec;
-    if (!std::filesystem::is_directory(engineOptions.contentRoot, ec)) {
-        std::fprintf(stderr, "brakka: content folder not found: %s\n", engineOptions.contentRoot.c_str());
+    const auto contentRoot = EngineOptionsFor(options, {}).contentRoot;
+    if (!std::filesystem::is_directory(contentRoot, ec)) {
+        std::fprintf(stderr, "brakka: content folder not found: %s\n", contentRoot.c_str());
+        // A folder named on the command line is a bad option value; a missing default is a broken checkout.
+        return options.contentDirectory.empty() ? 1 : 2;
+    }
+    const std::filesystem::path dataDirectory = ChooseDataDirectory(options);
+    if (dataDirectory.empty()) {
+        std::fprintf(stderr, "brakka: cannot make a data directory for the bot; give one with --data-dir\n");
+        return 1;
+    }
+    const Platform::DataDirectoryLock lock(dataDirectory);
+    if (lock.GetState() == Platform::DataDirectoryLock::State::InUse) {
+        std::fprintf(stderr, "brakka: %s; give another --data-dir or wait for it to end\n",
+                     lock.Problem().c_str());
         return 1;
     }
     if (options.headless || options.autoplay) Platform::Log::SetQuiet(true);
-    Platform::Engine engine(engineOptions);
+    Platform::Engine engine(EngineOptionsFor(options, dataDirectory));
+    if (lock.GetState() == Platform::DataDirectoryLock::State::Unwritable)
+        Platform::Storage::ReportUnwritable(lock.Problem());
     std::string error;
     if (!AddPresentationSystems(engine, options.headless, error)) {
         std::fprintf(stderr, "brakka: %s; run with --headless to play without a window\n", error.c_str());

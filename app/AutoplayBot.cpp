@@ -98,6 +98,7 @@ void AutoplayBot::BeforeFrame() {
         if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
             if (_lastState != static_cast<int>(GameState::FinishScreen))
                 _playSeconds = 0; // a revive continues
+            if (!_moneyBefore) _moneyBefore = GameSaver::Save().Currency;
             _levelName = CurrentLevelName();
             _playRecorded = false;
         }
@@ -208,14 +209,20 @@ void AutoplayBot::RecordFinishedPlay() {
     const bool won = GameController::HasPlayerWon;
     if (won) ++_wins;
     _totalGameSeconds += _playSeconds;
-    std::fprintf(_out, "play %ld: %s, %s, %.2f s, money %d\n", _finished, _levelName.c_str(),
-                 won ? "won" : "lost", _playSeconds, GameSaver::Save().Currency);
+    // Earned counts everything credited since the previous line, so the lines add up to the total.
+    const int total = GameSaver::Save().Currency;
+    const int earned = total - _moneyBefore.value_or(total);
+    _moneyEarned += earned;
+    _moneyBefore = total;
+    std::fprintf(_out, "play %ld: %s, %s, %.2f s, money earned %d, total %d\n", _finished, _levelName.c_str(),
+                 won ? "won" : "lost", _playSeconds, earned, total);
     std::fflush(_out);
 }
 
 void AutoplayBot::PrintSummary() const {
-    std::fprintf(_out, "summary: %ld plays, %ld won, %ld lost, %.2f s of game time, money %d\n", _finished,
-                 _wins, _finished - _wins, _totalGameSeconds, GameSaver::Save().Currency);
+    std::fprintf(
+        _out, "summary: %ld plays, %ld won, %ld lost, %.2f s of game time, money earned %ld, total %d\n",
+        _finished, _wins, _finished - _wins, _totalGameSeconds, _moneyEarned, GameSaver::Save().Currency);
     std::fflush(_out);
 }
 

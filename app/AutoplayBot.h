@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Brakka {
@@ -45,6 +46,8 @@ private:
     long _finished = 0;
     long _wins = 0;
     double _totalGameSeconds = 0;
+    std::optional<int> _moneyBefore; // the saved total at the previous line (or the first play's start)
+    long _moneyEarned = 0;
 
     int _lastState = -1;
     double _nextActionTime = 0;
