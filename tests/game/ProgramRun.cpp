@@ -1,9 +1,8 @@
 #include "ProgramRun.h"
 
-#include <array>
-#include <cstdio>
+#include "ShellRun.h"
+
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace GameTesting {
@@ -17,16 +16,11 @@ std::filesystem::path FreshDirectory(const std::string& name) {
 }
 
 ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDirectory) {
+    const ShellRun shell =
+        RunShell(Brakka() + " " + arguments + " --data-dir '" + dataDirectory.string() + "'");
     ProgramRun run;
-    const std::string command = std::string("'") + BRAKKA_EXECUTABLE + "' " + arguments + " --data-dir '" +
-                                dataDirectory.string() + "' 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        run.output += buffer.data();
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = shell.exitCode;
+    run.output = shell.output;
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("play ", 0) == 0) run.playLines.push_back(line);
