@@ -102,7 +102,24 @@ bool AdvertOnScreen() {
            Platform::Sdk::VassikKit::Rewarded().IsShowing();
 }
 
-void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
+constexpr long kRecordEvery = 4;
+
+// --record: every 4th drawn frame as a numbered PNG (scripts/make-fight-gif.sh makes a GIF of them).
+bool RecordFrame(const Options& options, long frame) {
+    if (!options.recordDirectory || frame % kRecordEvery != 0) return true;
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%05ld.png", frame);
+    const std::filesystem::path file = *options.recordDirectory / name;
+    std::error_code ec;
+    std::filesystem::create_directories(*options.recordDirectory, ec);
+    std::string error;
+    if (Platform::SaveScreenshot(file.string(), &error)) return true;
+    std::fprintf(stderr, "brakka: cannot record frame %ld: %s\n", frame, error.c_str());
+    return false;
+}
+
+// Returns false when --record could not write a frame.
+bool RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
     auto last = Clock::now();
     for (long frame = 0; !FrameBudgetSpent(options, frame); ++frame) {
         float delta = kHeadlessFrame;
@@ -119,7 +136,9 @@ void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot)
         engine.Frame(delta);
         if (engine.QuitRequested() || (bot && bot->Finished())) break;
         if (!advert && Platform::Input::GetKeyDown(Platform::Key::Escape)) break;
+        if (!RecordFrame(options, frame)) return false;
     }
+    return true;
 }
 
 int SaveScreenshotIfAsked(const Options& options) {
@@ -171,8 +190,9 @@ int Run(const Options& options) {
     if (options.autoplay) bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout);
     Platform::SceneManager::LoadSceneNow(Platform::SceneManager::GetSceneNameByBuildIndex(0),
                                          Platform::LoadSceneMode::Single);
-    RunLoop(engine, options, bot.get());
+    const bool recorded = RunLoop(engine, options, bot.get());
     if (bot) bot->PrintSummary();
+    if (!recorded) return 1;
     return SaveScreenshotIfAsked(options);
 }
 } // namespace

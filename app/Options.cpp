@@ -20,6 +20,7 @@ std::string UsageText() {
            "  --content DIR       the content folder (default: the one next to the sources)\n"
            "  --seed N            seed of the random generator (default 1)\n"
            "  --screenshot FILE   write the last rendered frame as a PNG when the program exits\n"
+           "  --record DIR        write every 4th drawn frame (15 a second) as DIR/frame-NNNNN.png\n"
            "  --autoplay N        a built-in bot plays N plays, prints one line per play and a summary, "
            "exits\n"
            "  --help              show this text\n";
@@ -65,7 +66,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
                 result.error = "option --seed needs a whole number from 0 to 4294967295, not '" + text + "'";
                 break;
             }
-        } else if (arg == "--data-dir" || arg == "--content" || arg == "--screenshot") {
+        } else if (arg == "--data-dir" || arg == "--content" || arg == "--screenshot" || arg == "--record") {
             if (!value(text)) break;
             if (text.empty()) {
                 result.error = "option " + arg + " needs a path";
@@ -74,6 +75,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
             if (arg == "--data-dir") o.dataDirectory = text;
             if (arg == "--content") o.contentDirectory = text;
             if (arg == "--screenshot") o.screenshot = text;
+            if (arg == "--record") o.recordDirectory = text;
         } else {
             result.error = "unknown option '" + arg + "' (see --help)";
             break;

@@ -16,7 +16,8 @@ struct Options {
     std::filesystem::path contentDirectory;
     std::uint32_t seed = 1;
     std::optional<std::filesystem::path> screenshot;
-    std::optional<long> autoplay; // plays for the built-in bot
+    std::optional<std::filesystem::path> recordDirectory; // every 4th drawn frame as a PNG
+    std::optional<long> autoplay;                         // plays for the built-in bot
     bool help = false;
 };
 
