@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "app/AutoplayBot.h"
+#include "app/DataDirectoryChoice.h"
+#include "app/FrameRecording.h"
 #include "app/GameTypes.h"
 #include "app/glue/UiPresenter.h"
 #include "platform/audio/AudioSystem.h"
@@ -21,7 +23,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -33,15 +34,6 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // game never leaps ahead by seconds at once.
 constexpr float kLongestFrame = 0.1f;
 
-// The bot never plays on a person's save unless told to: without --data-dir it gets a directory
-// of its own, which stays behind (with its save and event log) for a look afterwards.
-std::filesystem::path FreshAutoplayDirectory() {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "brakka-autoplay-XXXXXX").string();
-    if (ec || !::mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
 Platform::EngineOptions EngineOptionsFor(const Options& options, const std::filesystem::path& dataDirectory) {
     Platform::EngineOptions e;
     e.headless = options.headless;
@@ -50,18 +42,6 @@ Platform::EngineOptions EngineOptionsFor(const Options& options, const std::file
     e.dataDirectory = dataDirectory;
     e.seed = options.seed;
     return e;
-}
-
-// Where this run keeps its save: --data-dir, the bot's own fresh directory, or the person's.
-// Empty when no fresh directory could be made.
-std::filesystem::path ChooseDataDirectory(const Options& options) {
-    if (!options.dataDirectory.empty()) return options.dataDirectory;
-    if (!options.autoplay) return Platform::Storage::DefaultDataDirectory();
-    std::filesystem::path fresh = FreshAutoplayDirectory();
-    if (!fresh.empty())
-        std::printf("autoplay: playing on a fresh data directory, %s (--data-dir DIR to choose one)\n",
-                    fresh.c_str());
-    return fresh;
 }
 
 // Adds rendering and sound: the null renderer and the silent driver headless, a window and the
@@ -100,22 +80,6 @@ void PaceFrame(Clock::time_point frameStart) {
 bool AdvertOnScreen() {
     return Platform::Sdk::VassikKit::Interstitial().IsShowing() ||
            Platform::Sdk::VassikKit::Rewarded().IsShowing();
-}
-
-constexpr long kRecordEvery = 4;
-
-// --record: every 4th drawn frame as a numbered PNG (scripts/make-fight-gif.sh makes a GIF of them).
-bool RecordFrame(const Options& options, long frame) {
-    if (!options.recordDirectory || frame % kRecordEvery != 0) return true;
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%05ld.png", frame);
-    const std::filesystem::path file = *options.recordDirectory / name;
-    std::error_code ec;
-    std::filesystem::create_directories(*options.recordDirectory, ec);
-    std::string error;
-    if (Platform::SaveScreenshot(file.string(), &error)) return true;
-    std::fprintf(stderr, "brakka: cannot record frame %ld: %s\n", frame, error.c_str());
-    return false;
 }
 
 // Returns false when --record could not write a frame.
