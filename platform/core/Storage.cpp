@@ -45,10 +45,6 @@ void Storage::ReportUnwritable(const std::string& reason) {
     Log::Warning("progress will not be saved: " + reason);
 }
 
-bool Storage::ReportedUnwritable() {
-    return WarnedUnwritable();
-}
-
 const fs::path& Storage::DataDirectory() {
     if (Directory().empty()) Directory() = DefaultDataDirectory();
     return Directory();

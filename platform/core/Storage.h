@@ -30,7 +30,6 @@ public:
     // A failed write says "progress will not be saved: <reason>" once per data directory and
     // stays quiet after that, so a read-only folder or a full disk costs one line, not one a save.
     static void ReportUnwritable(const std::string& reason);
-    static bool ReportedUnwritable();
 };
 
 } // namespace Platform
