@@ -1,12 +1,16 @@
 #include "app/Application.h"
 
 #include "app/AutoplayBot.h"
+#include "app/DataDirectoryChoice.h"
+#include "app/FrameRecording.h"
 #include "app/GameTypes.h"
 #include "app/ScreenshotMoments.h"
 #include "app/glue/UiPresenter.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/DataDirectoryLock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/SceneManager.h"
@@ -16,6 +20,7 @@
 #include "platform/render/OffscreenScreenshot.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdk/VassikKit.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,13 +37,12 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // game never leaps ahead by seconds at once.
 constexpr float kLongestFrame = 0.1f;
 
-Platform::EngineOptions EngineOptionsFor(const Options& options) {
+Platform::EngineOptions EngineOptionsFor(const Options& options, const std::filesystem::path& dataDirectory) {
     Platform::EngineOptions e;
     e.headless = options.headless;
     e.contentRoot = options.contentDirectory.empty() ? std::filesystem::path(BRAKKA_DEFAULT_CONTENT_DIR)
                                                      : options.contentDirectory;
-    e.dataDirectory =
-        options.dataDirectory.empty() ? Platform::Storage::DefaultDataDirectory() : options.dataDirectory;
+    e.dataDirectory = dataDirectory;
     e.seed = options.seed;
     return e;
 }
@@ -75,7 +79,14 @@ void PaceFrame(Clock::time_point frameStart) {
 }
 
 // Runs frames until the game quits, the frame budget is spent or the bot has played its plays.
-void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
+// Escape quits, except while a full-screen advert is up: there it closes the advert.
+bool AdvertOnScreen() {
+    return Platform::Sdk::VassikKit::Interstitial().IsShowing() ||
+           Platform::Sdk::VassikKit::Rewarded().IsShowing();
+}
+
+// Returns false when --record-frames could not write a frame.
+bool RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
     std::optional<ScreenshotMoment> moment;
     if (options.screenshotMoment) moment.emplace(*options.screenshotMoment);
     auto last = Clock::now();
@@ -90,10 +101,14 @@ void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot)
             last = now;
         }
         if (bot) bot->BeforeFrame();
+        const bool advert = AdvertOnScreen();
         engine.Frame(delta);
         if (engine.QuitRequested() || (bot && bot->Finished())) break;
         if (moment && moment->Reached()) break;
+        if (!advert && Platform::Input::GetKeyDown(Platform::Key::Escape)) break;
+        if (!RecordFrame(options, frame)) return false;
     }
+    return true;
 }
 
 // A window already drew the last frame; a headless run draws it now, offscreen.
@@ -112,14 +127,28 @@ int SaveScreenshotIfAsked(Platform::Engine& engine, const Options& options) {
 }
 
 int Run(const Options& options) {
-    const Platform::EngineOptions engineOptions = EngineOptionsFor(options);
     std::error_code ec;
-    if (!std::filesystem::is_directory(engineOptions.contentRoot, ec)) {
-        std::fprintf(stderr, "brakka: content folder not found: %s\n", engineOptions.contentRoot.c_str());
+    const auto contentRoot = EngineOptionsFor(options, {}).contentRoot;
+    if (!std::filesystem::is_directory(contentRoot, ec)) {
+        std::fprintf(stderr, "brakka: content folder not found: %s\n", contentRoot.c_str());
+        // A folder named on the command line is a bad option value; a missing default is a broken checkout.
+        return options.contentDirectory.empty() ? 1 : 2;
+    }
+    const std::filesystem::path dataDirectory = ChooseDataDirectory(options);
+    if (dataDirectory.empty()) {
+        std::fprintf(stderr, "brakka: cannot make a data directory for the bot; give one with --data-dir\n");
+        return 1;
+    }
+    const Platform::DataDirectoryLock lock(dataDirectory);
+    if (lock.GetState() == Platform::DataDirectoryLock::State::InUse) {
+        std::fprintf(stderr, "brakka: %s; give another --data-dir or wait for it to end\n",
+                     lock.Problem().c_str());
         return 1;
     }
     if (options.headless || options.autoplay) Platform::Log::SetQuiet(true);
-    Platform::Engine engine(engineOptions);
+    Platform::Engine engine(EngineOptionsFor(options, dataDirectory));
+    if (lock.GetState() == Platform::DataDirectoryLock::State::Unwritable)
+        Platform::Storage::ReportUnwritable(lock.Problem());
     std::string error;
     if (!AddPresentationSystems(engine, options.headless, error)) {
         std::fprintf(stderr, "brakka: %s; run with --headless to play without a window\n", error.c_str());
@@ -135,8 +164,9 @@ int Run(const Options& options) {
     if (options.autoplay) bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout);
     Platform::SceneManager::LoadSceneNow(Platform::SceneManager::GetSceneNameByBuildIndex(0),
                                          Platform::LoadSceneMode::Single);
-    RunLoop(engine, options, bot.get());
+    const bool recorded = RunLoop(engine, options, bot.get());
     if (bot) bot->PrintSummary();
+    if (!recorded) return 1;
     return SaveScreenshotIfAsked(engine, options);
 }
 } // namespace

@@ -107,6 +107,7 @@ void AutoplayBot::BeforeFrame() {
                 _playSeconds = 0;
                 _revived = false;
                 _reward = "none";
+                _moneyBefore = GameSaver::Save().Currency; // after any purchase in the shop
                 _levelName = CurrentLevelName();
                 _playRecorded = false;
             }
@@ -217,15 +218,21 @@ void AutoplayBot::RecordFinishedPlay() {
     const bool won = GameController::HasPlayerWon;
     if (won) ++_wins;
     _totalGameSeconds += _playSeconds;
-    std::fprintf(_out, "play %ld: %s, %s, %.2f s, money %d, %s, reward %s\n", _finished, _levelName.c_str(),
-                 won ? "won" : "lost", _playSeconds, GameSaver::Save().Currency,
+    // Earned is what this play brought in (its drops and its reward); the shop's purchases
+    // between plays have lines of their own.
+    const int total = GameSaver::Save().Currency;
+    const int earned = total - _moneyBefore.value_or(total);
+    _moneyEarned += earned;
+    std::fprintf(_out, "play %ld: %s, %s, %.2f s, money earned %d, total %d, %s, reward %s\n", _finished,
+                 _levelName.c_str(), won ? "won" : "lost", _playSeconds, earned, total,
                  _revived ? "revived" : "no revive", _reward);
     std::fflush(_out);
 }
 
 void AutoplayBot::PrintSummary() const {
-    std::fprintf(_out, "summary: %ld plays, %ld won, %ld lost, %.2f s of game time, money %d\n", _finished,
-                 _wins, _finished - _wins, _totalGameSeconds, GameSaver::Save().Currency);
+    std::fprintf(
+        _out, "summary: %ld plays, %ld won, %ld lost, %.2f s of game time, money earned %ld, total %d\n",
+        _finished, _wins, _finished - _wins, _totalGameSeconds, _moneyEarned, GameSaver::Save().Currency);
     std::fflush(_out);
 }
 

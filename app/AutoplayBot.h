@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -61,6 +62,8 @@ private:
     long _finished = 0;
     long _wins = 0;
     double _totalGameSeconds = 0;
+    std::optional<int> _moneyBefore; // the saved total when the play began
+    long _moneyEarned = 0;
 
     int _lastState = -1;
     double _nextActionTime = 0;

@@ -23,6 +23,7 @@ std::string UsageText() {
            "  --seed N            seed of the random generator (default 1)\n"
            "  --screenshot FILE   write the last rendered frame as a PNG when the program exits\n"
            "  --screenshot-at M   end the run at a moment of play: super-lit, super-move\n"
+           "  --record-frames DIR write every 4th drawn frame (15 a second) as DIR/frame-NNNNN.png\n"
            "  --autoplay N        a built-in bot plays N plays, prints one line per play and a summary, "
            "exits\n"
            "  --help              show this text\n";
@@ -76,7 +77,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
                 break;
             }
             o.screenshotMoment = text;
-        } else if (arg == "--data-dir" || arg == "--content" || arg == "--screenshot") {
+        } else if (arg == "--data-dir" || arg == "--content" || arg == "--screenshot" || arg == "--record-frames") {
             if (!value(text)) break;
             if (text.empty()) {
                 result.error = "option " + arg + " needs a path";
@@ -85,6 +86,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
             if (arg == "--data-dir") o.dataDirectory = text;
             if (arg == "--content") o.contentDirectory = text;
             if (arg == "--screenshot") o.screenshot = text;
+            if (arg == "--record-frames") o.recordFramesDirectory = text;
         } else {
             result.error = "unknown option '" + arg + "' (see --help)";
             break;

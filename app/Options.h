@@ -16,8 +16,9 @@ struct Options {
     std::filesystem::path contentDirectory;
     std::uint32_t seed = 1;
     std::optional<std::filesystem::path> screenshot;
-    std::optional<std::string> screenshotMoment; // ends the run at this moment of play
-    std::optional<long> autoplay;                // plays for the built-in bot
+    std::optional<std::string> screenshotMoment;                // ends the run at this moment of play
+    std::optional<std::filesystem::path> recordFramesDirectory; // every 4th drawn frame as a PNG
+    std::optional<long> autoplay;                               // plays for the built-in bot
     bool help = false;
 };
 

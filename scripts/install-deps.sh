@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libepoxy-dev libbullet-dev nlohmann-json3-dev libstb-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-    xvfb xauth
+    xvfb xauth python3
     libegl1 libegl-mesa0 libgl1-mesa-dri
 )
 missing=()

@@ -3,7 +3,11 @@
 
 Everything is synthesised from sine waves and seeded noise, so the files are ours and the same
 every time: run it again after changing a recipe and commit the WAVs.
+
+    python3 scripts/make-sounds.py            # writes content/sounds/
+    python3 scripts/make-sounds.py --out DIR  # writes somewhere else (tests, experiments)
 """
+import argparse
 import math
 import random
 import struct
@@ -101,6 +105,10 @@ def write(name, samples):
 
 
 def main():
+    global OUT
+    parser = argparse.ArgumentParser(description="Writes the game's sound effects.")
+    parser.add_argument("--out", type=Path, default=OUT, help="folder of the WAV files (default: content/sounds)")
+    OUT = parser.parse_args().out
     write("Hit1", punch(1, 160, 1.0))
     write("Hit2", punch(2, 190, 0.9))
     write("Hit3", punch(3, 140, 1.1))

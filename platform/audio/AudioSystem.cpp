@@ -7,11 +7,39 @@
 #include "platform/core/TypeRegistry.h"
 
 #include <SDL.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Platform {
 
 namespace {
+// The sound libraries under SDL (ALSA above all) print a screenful of their own errors on a
+// machine without a sound card. SDL's error text says the same in one line, so standard error is
+// sent to nowhere while the device opens.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        _saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (_saved < 0) return;
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved = -1;
+};
+
 void Callback(void*, Uint8* stream, int bytes) {
     AudioMixer::Global().Mix(reinterpret_cast<float*>(stream),
                              bytes / static_cast<int>(sizeof(float) * AudioClip::Channels));
@@ -27,9 +55,18 @@ void RegisterAudioTypes() {
 AudioSystem::AudioSystem(bool silent) {
     RegisterAudioTypes();
     if (silent) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No audio device, playing silently: ") + SDL_GetError());
+    if (!OpenDevice()) {
+        Log::Warning("No audio device, playing silently: " + _openError);
         return;
+    }
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+bool AudioSystem::OpenDevice() {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        _openError = SDL_GetError();
+        return false;
     }
     SDL_AudioSpec want{};
     want.freq = AudioClip::SampleRate;
@@ -38,12 +75,10 @@ AudioSystem::AudioSystem(bool silent) {
     want.samples = 1024;
     want.callback = Callback;
     _device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (_device == 0) {
-        Log::Warning(std::string("No audio device, playing silently: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    SDL_PauseAudioDevice(_device, 0);
+    if (_device != 0) return true;
+    _openError = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 AudioSystem::~AudioSystem() {

@@ -2,6 +2,8 @@
 
 #include "platform/core/EngineSystem.h"
 
+#include <string>
+
 namespace Platform {
 
 // The engine's audio. It opens the default SDL audio device unless told to stay silent
@@ -18,7 +20,11 @@ public:
     void OnRender() override;
 
 private:
+    // Opens the default device with the sound libraries' own chatter kept off standard error.
+    bool OpenDevice();
+
     unsigned _device = 0;
+    std::string _openError;
     double _owedFrames = 0;
 };
 

@@ -30,7 +30,9 @@ void InputState::BeginFrame() {
 }
 
 bool Input::GetKey(Key key) {
-    return State().held[Index(key)];
+    // A key pressed and let go within one frame (a quick chord, a slow frame) is held for that
+    // frame, so Ctrl+R typed in one go still sees Ctrl.
+    return State().held[Index(key)] || State().down[Index(key)];
 }
 bool Input::GetKeyDown(Key key) {
     return State().down[Index(key)];

@@ -4,8 +4,10 @@
 
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -20,10 +22,27 @@ fs::path& Directory() {
     static fs::path directory;
     return directory;
 }
+
+// Whether this data directory has already been reported as unwritable.
+bool& WarnedUnwritable() {
+    static bool warned = false;
+    return warned;
+}
+
+std::string Reason(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 } // namespace
 
 void Storage::SetDataDirectory(const fs::path& directory) {
+    if (Directory() != directory) WarnedUnwritable() = false;
     Directory() = directory;
+}
+
+void Storage::ReportUnwritable(const std::string& reason) {
+    if (WarnedUnwritable()) return;
+    WarnedUnwritable() = true;
+    Log::Warning("progress will not be saved: " + reason);
 }
 
 const fs::path& Storage::DataDirectory() {
@@ -84,9 +103,9 @@ bool Storage::WriteFileAtomic(const std::string& relative, const std::string& co
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     const fs::path temporary = target.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("Could not write " + target.string());
+        ReportUnwritable(Reason("cannot write " + target.string()));
         return false;
     }
     std::size_t written = 0;
@@ -98,8 +117,9 @@ bool Storage::WriteFileAtomic(const std::string& relative, const std::string& co
     const bool ok = written == contents.size() && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const std::string reason = Reason("cannot write " + target.string() + " (the old file is kept)");
         fs::remove(temporary, ec);
-        Log::Error("Could not write " + target.string() + " (the old file is kept)");
+        ReportUnwritable(reason);
         return false;
     }
     return true;

@@ -26,6 +26,10 @@ public:
     // Moves a file aside (for a damaged save); returns the new relative name.
     static std::optional<std::string> MoveAside(const std::string& relative, const std::string& suffix);
     static std::filesystem::path FullPath(const std::string& relative);
+
+    // A failed write says "progress will not be saved: <reason>" once per data directory and
+    // stays quiet after that, so a read-only folder or a full disk costs one line, not one a save.
+    static void ReportUnwritable(const std::string& reason);
 };
 
 } // namespace Platform

@@ -98,10 +98,11 @@ void AttributionSdk::TrackEvent(const AttributionEvent& event) {
     SdkEventLog::Append(
         kSdk, "trackEvent",
         {{"event", event.EventToken()}, {"callbackParameters", parameters}, {"sent", started}});
-    // Once per run: on a desktop, where the SDK never starts, every event would repeat it.
+    // Once per run, and only as information: on a desktop the SDK never starts by design, and every
+    // record above says "sent": false already.
     if (!started && !State().warnedDropped) {
         State().warnedDropped = true;
-        Log::Warning("Attribution SDK: not started; events are dropped until it starts");
+        Log::Info("Attribution SDK: not started; events are dropped until it starts");
     }
 }
 

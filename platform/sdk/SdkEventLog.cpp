@@ -53,7 +53,7 @@ void SdkEventLog::Append(const std::string& sdk, const std::string& call, nlohma
     std::filesystem::create_directories(path.parent_path(), ignored);
     std::ofstream out(path, std::ios::app);
     if (!out) {
-        Log::Warning("SDK stand-ins: cannot write " + path.string());
+        Storage::ReportUnwritable("cannot write " + path.string());
         return;
     }
     out << record.dump() << '\n';

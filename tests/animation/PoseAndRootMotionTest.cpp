@@ -24,6 +24,11 @@ struct RootCase {
     bool withHandler;
 };
 
+void PrintTo(const RootCase& c, std::ostream* os) {
+    *os << c.framesPerSecond << " frames a second, root motion to "
+        << (c.withHandler ? "a handler" : "the transform");
+}
+
 class RootMotionTest : public AnimationTest, public ::testing::WithParamInterface<RootCase> {};
 
 TEST_P(RootMotionTest, ClipThatMovesTwoMetresDeliversTwoMetresTurnedByFacing) {

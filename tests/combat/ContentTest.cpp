@@ -14,6 +14,10 @@ struct BadContent {
     const char* message;
 };
 
+void PrintTo(const BadContent& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CombatContentErrors : public Testing::CombatTest, public ::testing::WithParamInterface<BadContent> {};
 
 TEST_P(CombatContentErrors, NameTheFileTheObjectAndTheField) {

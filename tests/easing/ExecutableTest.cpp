@@ -22,6 +22,10 @@ struct FilterCase {
     bool straightAfter;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ExecutableFilter : public Testing::EngineTest, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(ExecutableFilter, TryExecuteHonoursModeAndChangeFilter) {

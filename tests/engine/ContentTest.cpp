@@ -144,6 +144,10 @@ struct BadContent {
     const char* message;
 };
 
+void PrintTo(const BadContent& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ContentErrors : public ContentTest, public ::testing::WithParamInterface<BadContent> {};
 
 TEST_P(ContentErrors, NameTheFileTheObjectAndTheField) {

@@ -23,6 +23,21 @@ TEST_F(InputTest, KeyWentDownIsHeldThenWentUpOneFrameEach) {
     EXPECT_TRUE(!seen[2].down && !seen[2].held && seen[2].up);
 }
 
+// A chord typed in one go (Ctrl down, R down, R up, Ctrl up) can land inside one frame.
+TEST_F(InputTest, AKeyPressedAndReleasedWithinAFrameCountsAsHeldForThatFrame) {
+    KeyDown(Key::LeftControl);
+    KeyDown(Key::R);
+    KeyUp(Key::R);
+    KeyUp(Key::LeftControl);
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::R));
+    EXPECT_TRUE(Input::GetKey(Key::LeftControl));
+    EXPECT_TRUE(Input::GetKeyUp(Key::LeftControl));
+    StepFrames(1);
+    EXPECT_FALSE(Input::GetKey(Key::LeftControl));
+    EXPECT_FALSE(Input::GetKeyDown(Key::R));
+}
+
 TEST_F(InputTest, PointerEventsArriveInOrderForOneFrame) {
     PointerDown({10, 20});
     PointerUp({12, 22});

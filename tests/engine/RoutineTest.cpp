@@ -41,6 +41,10 @@ struct WaitCase {
     int frames; // -1: never within the limit
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.name << " at time scale " << c.timeScale;
+}
+
 class WaitKinds : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(WaitKinds, ResumeOnTheExpectedFrame) {

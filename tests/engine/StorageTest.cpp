@@ -1,5 +1,9 @@
 #include "platform/core/Storage.h"
+#include "platform/core/DataDirectoryLock.h"
 #include "tests/support/EngineTest.h"
+
+#include <fstream>
+#include <unistd.h>
 
 using namespace Platform;
 
@@ -32,6 +36,58 @@ TEST_F(StorageTest, MoveAsideNeverOverwritesAnEarlierBackup) {
     EXPECT_NE(*one, *two);
     EXPECT_EQ(Storage::ReadFile(*one).value_or(""), "first");
     EXPECT_EQ(Storage::ReadFile(*two).value_or(""), "second");
+}
+
+} // namespace
+
+namespace {
+
+// A data directory that cannot hold files: a plain file stands where the folder should be (this
+// holds for root too, unlike a read-only folder).
+std::filesystem::path FileInTheWay(const std::filesystem::path& scratch) {
+    const auto file = scratch / "not-a-folder";
+    std::ofstream(file) << "x";
+    return file;
+}
+
+TEST_F(StorageTest, AnUnwritableDataDirectoryWarnsOnceHoweverOftenItIsWritten) {
+    for (const char* below : {"", "deeper"}) {
+        SCOPED_TRACE(below);
+        Log().Clear();
+        Storage::SetDataDirectory(FileInTheWay(DataDirectory()) / below);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FALSE(Storage::WriteFileAtomic("Prog/SData.json", "{}"));
+        ASSERT_EQ(Log().Entries().size(), 1u);
+        EXPECT_EQ(Log().Entries()[0].level, LogLevel::Warning);
+        EXPECT_EQ(Log().Entries()[0].message.rfind("progress will not be saved: cannot write ", 0), 0u)
+            << Log().Entries()[0].message;
+        Storage::SetDataDirectory(DataDirectory());
+    }
+    // A good directory again: writes work and warn of nothing.
+    Log().Clear();
+    EXPECT_TRUE(Storage::WriteFileAtomic("Prog/SData.json", "{}"));
+    EXPECT_TRUE(Log().Entries().empty());
+}
+
+TEST_F(StorageTest, TheDataDirectoryLockKeepsASecondHolderOutUntilTheFirstLetsGo) {
+    const auto directory = DataDirectory() / "locked";
+    {
+        DataDirectoryLock first(directory);
+        ASSERT_EQ(first.GetState(), DataDirectoryLock::State::Held) << first.Problem();
+        DataDirectoryLock second(directory);
+        EXPECT_EQ(second.GetState(), DataDirectoryLock::State::InUse);
+        EXPECT_NE(second.Problem().find(directory.string()), std::string::npos) << second.Problem();
+        EXPECT_NE(second.Problem().find("process " + std::to_string(::getpid())), std::string::npos)
+            << second.Problem();
+    }
+    DataDirectoryLock again(directory);
+    EXPECT_EQ(again.GetState(), DataDirectoryLock::State::Held) << again.Problem();
+}
+
+TEST_F(StorageTest, TheLockOfAnUnwritableDirectorySaysWhy) {
+    DataDirectoryLock lock(FileInTheWay(DataDirectory()) / "data");
+    EXPECT_EQ(lock.GetState(), DataDirectoryLock::State::Unwritable);
+    EXPECT_NE(lock.Problem().find("not-a-folder"), std::string::npos) << lock.Problem();
 }
 
 } // namespace

@@ -256,5 +256,34 @@ TEST_F(GameFlowTest, ControlRReloadsTheGameScene) {
     EXPECT_EQ(Save().RunNumber, 2);
 }
 
+// Ctrl+R typed quickly lands inside one frame: both keys down, or down and up again.
+TEST_F(GameFlowTest, ControlRTypedWithinOneFrameReloadsTheGameScene) {
+    const std::vector<std::pair<Platform::Key, bool>> chords[] = {
+        {{Platform::Key::LeftControl, true}, {Platform::Key::R, true}},
+        {{Platform::Key::R, true}, {Platform::Key::LeftControl, true}},
+        {{Platform::Key::LeftControl, true},
+         {Platform::Key::R, true},
+         {Platform::Key::R, false},
+         {Platform::Key::LeftControl, false}},
+    };
+    StartGame();
+    for (std::size_t i = 0; i < std::size(chords); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(StepUntilTrue([&] { return State() == GameState::StartScreen; }));
+        ASSERT_TRUE(LevelSequencer::LevelLoaded);
+        for (const auto& [key, down] : chords[i]) {
+            if (down)
+                KeyDown(key);
+            else
+                KeyUp(key);
+        }
+        StepFrames(1);
+        EXPECT_FALSE(LevelSequencer::LevelLoaded) << "the reload began";
+        KeyUp(Platform::Key::R);
+        KeyUp(Platform::Key::LeftControl);
+        Step(2);
+    }
+}
+
 } // namespace
 } // namespace Brakka::Testing

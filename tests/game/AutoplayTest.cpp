@@ -66,13 +66,13 @@ TEST(Autoplay, BuysAnUpgradeOnceItCanPayForOne) {
     int moneyBefore = -1, moneyAfter = -1;
     char name[16] = {};
     for (std::string line; std::getline(lines, line);) {
-        const auto money = line.rfind("money ");
+        const auto total = line.rfind(", total ");
         if (line.rfind("upgrade: ", 0) == 0) {
             ASSERT_EQ(std::sscanf(line.c_str(), "upgrade: %15s level 1, money %d", name, &moneyAfter), 2)
                 << line;
             break;
         }
-        if (money != std::string::npos) moneyBefore = std::stoi(line.substr(money + 6));
+        if (total != std::string::npos) moneyBefore = std::stoi(line.substr(total + 8));
     }
     ASSERT_GE(moneyAfter, 0) << "no upgrade bought:\n" << run.output;
     EXPECT_TRUE(std::string(name) == "Health" || std::string(name) == "Damage") << name;

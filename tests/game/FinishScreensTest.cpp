@@ -70,9 +70,9 @@ struct Play {
 Play ParsePlay(const std::string& line) {
     Play play;
     char result[8] = {}, reward[16] = {};
-    if (std::sscanf(line.c_str(), "play %*d: level %d, %7[a-z], %*f s, money %d, ", &play.level, result,
+    if (std::sscanf(line.c_str(), "play %*d: level %d, %7[a-z], %*f s, money earned %*d, total %d, ", &play.level, result,
                     &play.money) != 3) {
-        std::sscanf(line.c_str(), "play %*d: bonus, %7[a-z], %*f s, money %d, ", result, &play.money);
+        std::sscanf(line.c_str(), "play %*d: bonus, %7[a-z], %*f s, money earned %*d, total %d, ", result, &play.money);
     }
     play.won = std::string(result) == "won";
     play.revived = line.find(", revived,") != std::string::npos;

@@ -1,10 +1,8 @@
 #include "ProgramRun.h"
 
-#include <array>
-#include <cstdio>
-#include <fstream>
+#include "ShellRun.h"
+
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace GameTesting {
@@ -18,43 +16,28 @@ std::filesystem::path FreshDirectory(const std::string& name) {
 }
 
 namespace {
-ProgramRun Run(const std::string& command) {
+ProgramRun FromShell(const ShellRun& shell) {
     ProgramRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        run.output += buffer.data();
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = shell.exitCode;
+    run.output = shell.output;
+    for (const std::string& line : shell.errorLines)
+        run.errors += line + "\n";
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("play ", 0) == 0) run.playLines.push_back(line);
     }
     return run;
 }
-
-std::string ProgramCommand(const std::string& arguments, const std::filesystem::path& dataDirectory) {
-    return std::string("'") + BRAKKA_EXECUTABLE + "' " + arguments + " --data-dir '" +
-           dataDirectory.string() + "'";
-}
 } // namespace
 
 ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDirectory) {
-    return Run(ProgramCommand(arguments, dataDirectory) + " 2>/dev/null");
+    return FromShell(RunShell(Brakka() + " " + arguments + " --data-dir '" + dataDirectory.string() + "'"));
 }
 
 ProgramRun RunProgramWithErrors(const std::string& arguments, const std::filesystem::path& dataDirectory,
                                 const std::string& environment) {
-    // Kept beside the data directory, so that the program's own files stay apart from it.
-    const auto errorsFile = dataDirectory.parent_path() / (dataDirectory.filename().string() + "-stderr.txt");
-    ProgramRun run = Run("env " + environment + " " + ProgramCommand(arguments, dataDirectory) + " 2>'" +
-                         errorsFile.string() + "'");
-    std::ifstream in(errorsFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.errors = text.str();
-    return run;
+    return FromShell(RunShell("env " + environment + " " + Brakka() + " " + arguments + " --data-dir '" +
+                              dataDirectory.string() + "'"));
 }
 
 } // namespace GameTesting

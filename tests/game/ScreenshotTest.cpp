@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
 using GameTesting::CountPixels;
+using GameTesting::FreshDirectory;
+using GameTesting::RunProgram;
 using GameTesting::Region;
 
 bool White(int r, int g, int b) {
@@ -141,6 +147,26 @@ TEST_F(Screenshots, AFightShowsHealthBarsADamageNumberAnArrowAndTheProgressBar) 
     EXPECT_GT(CountPixels(image, {0.1f, 0.08f, 0.9f, 0.2f}, Near(47, 208, 255)), 100)
         << "the progress bar's fill";
     EXPECT_GT(CountPixels(image, {0.1f, 0.08f, 0.9f, 0.2f}, White), 100) << "the level's name and the counts";
+}
+
+// --record-frames (scripts/make-fight-gif.sh): every 4th frame as a numbered picture of the same screen.
+TEST_F(Screenshots, RecordWritesEveryFourthFrame) {
+    const auto dir = FreshDirectory("record");
+    // 1.6 s: past the fade, the start screen shows the player.
+    const auto run = RunProgram("--frames 100 --record-frames '" + (dir / "frames").string() + "'", dir / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "frames"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 25u);
+    EXPECT_EQ(names[0], "frame-00000.png");
+    EXPECT_EQ(names[1], "frame-00004.png");
+    EXPECT_EQ(names[24], "frame-00096.png");
+    std::string error;
+    const auto last = Platform::LoadImageFile((dir / "frames" / names[24]).string(), &error);
+    ASSERT_TRUE(last) << error;
+    EXPECT_GT(CountPixels(*last, {0, 0, 1, 1}, PlayerShirt), 150);
 }
 
 } // namespace

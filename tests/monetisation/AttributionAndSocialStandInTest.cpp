@@ -53,7 +53,10 @@ TEST_F(AttributionAndSocialStandInTest, TheAttributionSdkStartsOnceWithATokenAnd
     EXPECT_EQ(events[0]["sent"], false);
     EXPECT_EQ(events[2]["sent"], true);
     EXPECT_EQ(events[2]["callbackParameters"]["level"], "2");
-    EXPECT_EQ(Log().Count(Platform::LogLevel::Warning), 2); // one for the drops, one for the second start
+    // The drops are told once, as information (a desktop never starts the SDK); the second start warns.
+    EXPECT_TRUE(Log().Contains("Attribution SDK: not started; events are dropped until it starts",
+                               Platform::LogLevel::Info));
+    EXPECT_EQ(Log().Count(Platform::LogLevel::Warning), 1);
     EXPECT_TRUE(Log().Contains("Attribution SDK: already started; the second start is ignored",
                                Platform::LogLevel::Warning));
     for (const auto& entry : Log().Entries())
