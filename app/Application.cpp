@@ -1,7 +1,11 @@
 #include "app/Application.h"
 
 #include "app/AutoplayBot.h"
+#include "app/FrameLoop.h"
 #include "app/GameTypes.h"
+#include "app/Recording.h"
+#include "app/ReplaySetup.h"
+#include "app/StateDigest.h"
 #include "app/glue/UiPresenter.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
@@ -15,25 +19,17 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
-#include <thread>
+#include <optional>
 
 namespace Brakka {
 
 namespace {
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
-// A frame that took longer (a stall, a dragged window) counts as this much game time, so the
-// game never leaps ahead by seconds at once.
-constexpr float kLongestFrame = 0.1f;
-
 Platform::EngineOptions EngineOptionsFor(const Options& options) {
     Platform::EngineOptions e;
     e.headless = options.headless;
-    e.contentRoot = options.contentDirectory.empty() ? std::filesystem::path(BRAKKA_DEFAULT_CONTENT_DIR)
-                                                     : options.contentDirectory;
+    e.contentRoot = ContentRootOf(options);
     e.dataDirectory =
         options.dataDirectory.empty() ? Platform::Storage::DefaultDataDirectory() : options.dataDirectory;
     e.seed = options.seed;
@@ -57,38 +53,18 @@ bool AddPresentationSystems(Platform::Engine& engine, bool headless, std::string
     return true;
 }
 
-bool FrameBudgetSpent(const Options& options, long frame) {
-    return options.frames && frame >= *options.frames;
-}
-
-using Clock = std::chrono::steady_clock;
-
-// In a window, waits out the rest of the frame when the game runs faster than its target frame
-// rate (a display without vsync would otherwise spin at hundreds of frames a second).
-void PaceFrame(Clock::time_point frameStart) {
-    const int rate = Platform::Time::TargetFrameRate();
-    if (rate <= 0) return;
-    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
-}
-
-// Runs frames until the game quits, the frame budget is spent or the bot has played its plays.
-void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
-    auto last = Clock::now();
-    for (long frame = 0; !FrameBudgetSpent(options, frame); ++frame) {
-        float delta = kHeadlessFrame;
-        if (!options.headless) {
-            if (frame > 0) PaceFrame(last);
-            const auto now = Clock::now();
-            // The bot plays by the fixed step in a window too, so its plays repeat exactly.
-            if (frame > 0 && !bot)
-                delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-            last = now;
-        }
-        if (bot) bot->BeforeFrame();
-        engine.Frame(delta);
-        if (engine.QuitRequested() || (bot && bot->Finished())) break;
+// The bot's JSON lines, when asked for.
+struct JsonOutput {
+    std::FILE* file = nullptr;
+    bool Open(const std::filesystem::path& path, std::string& error) {
+        file = std::fopen(path.c_str(), "w");
+        if (!file) error = "cannot write the autoplay JSON file " + path.string();
+        return file != nullptr;
     }
-}
+    ~JsonOutput() {
+        if (file) std::fclose(file);
+    }
+};
 
 int SaveScreenshotIfAsked(const Options& options) {
     if (!options.screenshot) return 0;
@@ -101,14 +77,24 @@ int SaveScreenshotIfAsked(const Options& options) {
     return 0;
 }
 
-int Run(const Options& options) {
+int Run(const Options& asked) {
+    std::optional<ReplayStart> replay;
+    if (asked.replay) {
+        std::string error;
+        replay = PrepareReplay(asked, error);
+        if (!replay) {
+            std::fprintf(stderr, "brakka: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    const Options options = replay ? replay->options : asked;
     const Platform::EngineOptions engineOptions = EngineOptionsFor(options);
     std::error_code ec;
     if (!std::filesystem::is_directory(engineOptions.contentRoot, ec)) {
         std::fprintf(stderr, "brakka: content folder not found: %s\n", engineOptions.contentRoot.c_str());
         return 1;
     }
-    if (options.headless || options.autoplay) Platform::Log::SetQuiet(true);
+    if (options.headless || options.autoplay || options.replay) Platform::Log::SetQuiet(true);
     Platform::Engine engine(engineOptions);
     std::string error;
     if (!AddPresentationSystems(engine, options.headless, error)) {
@@ -121,12 +107,34 @@ int Run(const Options& options) {
         std::fprintf(stderr, "brakka: content/project.json lists no scenes\n");
         return 1;
     }
+    std::unique_ptr<InputReplayer> replayer;
+    if (replay) replayer = StartReplay(std::move(replay->recording));
+    std::unique_ptr<InputRecorder> recorder;
+    if (options.record && !(recorder = StartRecording(options, engineOptions.contentRoot, error))) {
+        std::fprintf(stderr, "brakka: %s\n", error.c_str());
+        return 1;
+    }
+    ApplyStartLevel(options.startLevel);
     std::unique_ptr<AutoplayBot> bot;
-    if (options.autoplay) bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout);
+    JsonOutput json;
+    if (options.autoplay) {
+        bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout, *BotSkill::Named(options.botSkill),
+                                            options.seed);
+        if (options.autoplayJson && !json.Open(*options.autoplayJson, error)) {
+            std::fprintf(stderr, "brakka: %s\n", error.c_str());
+            return 1;
+        }
+        bot->SetJsonOutput(json.file);
+    }
     Platform::SceneManager::LoadSceneNow(Platform::SceneManager::GetSceneNameByBuildIndex(0),
                                          Platform::LoadSceneMode::Single);
-    RunLoop(engine, options, bot.get());
+    const long frames = RunFrames(engine, options, {bot.get(), recorder.get(), replayer.get()});
     if (bot) bot->PrintSummary();
+    if (recorder) recorder->Finish(frames);
+    if (recorder || replayer) {
+        std::fprintf(stdout, "state digest: %s after %ld frames\n", StateDigest().c_str(), frames);
+        std::fflush(stdout);
+    }
     return SaveScreenshotIfAsked(options);
 }
 } // namespace

@@ -11,9 +11,10 @@
 #include "persistence/GameSaver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
@@ -22,16 +23,12 @@
 namespace Brakka {
 
 namespace {
-// A person needs about a quarter of a second to see something and press.
-constexpr float kReactionMin = 0.18f;
-constexpr float kReactionMax = 0.32f;
-// Pressing again and again as fast as a thumb does while a foe stands close.
-constexpr float kTapIntervalMin = 0.16f;
-constexpr float kTapIntervalMax = 0.30f;
 // A finger rests on the glass for a few frames.
 constexpr long kPressFrames = 4;
 // Enemies farther than this along the arena are not worth a tap yet (the dash reaches about this far).
 constexpr float kAttackReach = 5.0f;
+// A hasty player taps at a foe still this far away.
+constexpr float kTooEarlyReach = 12.0f;
 constexpr float kBonusChance = 0.15f;
 // How long a person waits for a pressed button to have an effect before pressing it again.
 constexpr float kPatience = 8.0f;
@@ -71,18 +68,14 @@ Foes LookAround() {
     return foes;
 }
 
-int CurrentState() {
-    const auto controllers = FindAll<GameStateController>();
-    return controllers.empty() ? -1 : controllers.front()->GetIntState();
-}
-
 std::string CurrentLevelName() {
     if (BonusLvlManager::BonusLvlActivated) return "bonus";
     return "level " + std::to_string(LevelSequencer::LevelInfo().Level + 1);
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(long plays, std::FILE* out) : _plays(plays), _out(out) {
+AutoplayBot::AutoplayBot(long plays, std::FILE* out, const BotSkill& skill, std::uint32_t seed)
+    : _plays(plays), _out(out), _skill(skill), _random(seed ^ 0x5bd1e995u) {
     if (BotTrace::Wanted()) _trace = std::make_unique<BotTrace>();
 }
 AutoplayBot::~AutoplayBot() = default;
@@ -91,19 +84,26 @@ void AutoplayBot::BeforeFrame() {
     if (!Platform::Engine::HasCurrent()) return;
     ReleaseIfDue();
     const double now = Platform::Time::RealtimeSinceStartup();
-    const int state = CurrentState();
+    const int state = CurrentGameState();
     if (state != _lastState) {
         // Something new on screen: a person takes a moment before reacting to it.
         WaitReaction(now);
         if (state == static_cast<int>(GameState::Game) && _lastState != static_cast<int>(GameState::Game)) {
-            if (_lastState != static_cast<int>(GameState::FinishScreen))
+            if (_lastState != static_cast<int>(GameState::FinishScreen)) {
                 _playSeconds = 0; // a revive continues
+                _stats.Reset();
+                _moneyAtStart = GameSaver::Save().Currency;
+            }
             _levelName = CurrentLevelName();
+            _levelNumber = LevelSequencer::LevelInfo().Level + 1;
             _playRecorded = false;
         }
         _lastState = state;
     }
-    if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
+    if (state == static_cast<int>(GameState::Game)) {
+        _playSeconds += Platform::Time::DeltaTime();
+        _stats.Frame();
+    }
     if (_trace) _trace->Frame(state);
     if (AnswerAdvertPage(now)) return;
     if (state == static_cast<int>(GameState::StartScreen))
@@ -126,8 +126,9 @@ void AutoplayBot::OnGame(double now) {
     const Foes foes = LookAround();
     if (!foes.playerFound) return;
     const float nearest = std::min(foes.nearestLeft, foes.nearestRight);
-    if (nearest > kAttackReach) return;
-    const int side = foes.nearestLeft < foes.nearestRight ? 1 : 2;
+    const bool tooEarly = nearest <= kTooEarlyReach && Random(0, 1) < _skill.tooEarlyChance;
+    if (nearest > kAttackReach && !tooEarly) return;
+    int side = foes.nearestLeft < foes.nearestRight ? 1 : 2;
     if (side != _lastSide && _lastSide != 0) {
         // The foe to beat is now on the other side: notice it before turning.
         _lastSide = side;
@@ -135,19 +136,19 @@ void AutoplayBot::OnGame(double now) {
         return;
     }
     _lastSide = side;
+    if (Random(0, 1) < _skill.wrongSideChance) side = 3 - side;
     const Platform::Vector2 size = Platform::Input::ScreenSize();
-    const float x = side == 1 ? size.x * Platform::Random::Range(0.1f, 0.4f)
-                              : size.x * Platform::Random::Range(0.6f, 0.9f);
-    Tap({x, size.y * Platform::Random::Range(0.25f, 0.6f)});
-    _nextActionTime = now + Platform::Random::Range(kTapIntervalMin, kTapIntervalMax);
+    const float x = side == 1 ? size.x * Random(0.1f, 0.4f) : size.x * Random(0.6f, 0.9f);
+    Tap({x, size.y * Random(0.25f, 0.6f)});
+    _nextActionTime = now + Random(_skill.tapIntervalMin, _skill.tapIntervalMax);
 }
 
 void AutoplayBot::OnFinishScreen(double now) {
     if (!_playRecorded) RecordFinishedPlay();
     if (!Ready(now) || Finished()) return;
     // Now and then a person takes the bonus level when it is offered.
-    if (Platform::Engine::Current().GetWorld().Find("BonusButton") &&
-        Platform::Random::Value() < kBonusChance && TapObjectNamed("BonusButton", now)) {
+    if (Platform::Engine::Current().GetWorld().Find("BonusButton") && Random(0, 1) < kBonusChance &&
+        TapObjectNamed("BonusButton", now)) {
         return;
     }
     if (TapObjectNamed("NextButton", now) || TapObjectNamed("RestartButton", now)) {
@@ -199,7 +200,11 @@ void AutoplayBot::ReleaseIfDue() {
 }
 
 void AutoplayBot::WaitReaction(double now) {
-    _nextActionTime = now + Platform::Random::Range(kReactionMin, kReactionMax);
+    _nextActionTime = now + Random(_skill.reactionMin, _skill.reactionMax);
+}
+
+float AutoplayBot::Random(float min, float max) {
+    return std::uniform_real_distribution<float>(min, max)(_random);
 }
 
 void AutoplayBot::RecordFinishedPlay() {
@@ -211,12 +216,38 @@ void AutoplayBot::RecordFinishedPlay() {
     std::fprintf(_out, "play %ld: %s, %s, %.2f s, money %d\n", _finished, _levelName.c_str(),
                  won ? "won" : "lost", _playSeconds, GameSaver::Save().Currency);
     std::fflush(_out);
+    WriteJsonPlay(won, GameSaver::Save().Currency - _moneyAtStart);
+}
+
+void AutoplayBot::WriteJsonPlay(bool won, int moneyEarned) {
+    if (!_json) return;
+    nlohmann::json line = {
+        {"play", _finished},
+        {"level", _levelName == "bonus" ? nlohmann::json("bonus") : nlohmann::json(_levelNumber)},
+        {"skill", _skill.name},
+        {"won", won},
+        {"seconds", _playSeconds},
+        {"damage_taken", _stats.DamageTaken()},
+        {"enemies_beaten", _stats.EnemiesBeaten()},
+        {"combos_landed", _stats.CombosLanded()},
+        {"money_earned", moneyEarned},
+        {"money", GameSaver::Save().Currency}};
+    std::fprintf(_json, "%s\n", line.dump().c_str());
+    std::fflush(_json);
 }
 
 void AutoplayBot::PrintSummary() const {
     std::fprintf(_out, "summary: %ld plays, %ld won, %ld lost, %.2f s of game time, money %d\n", _finished,
                  _wins, _finished - _wins, _totalGameSeconds, GameSaver::Save().Currency);
     std::fflush(_out);
+    if (!_json) return;
+    const nlohmann::json summary = {{"summary", true},
+                                    {"plays", _finished},
+                                    {"won", _wins},
+                                    {"seconds", _totalGameSeconds},
+                                    {"money", GameSaver::Save().Currency}};
+    std::fprintf(_json, "%s\n", summary.dump().c_str());
+    std::fflush(_json);
 }
 
 } // namespace Brakka

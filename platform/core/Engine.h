@@ -59,6 +59,10 @@ public:
 
     // Runs one frame of realDeltaSeconds (headless runs pass 1/60).
     void Frame(float realDeltaSeconds);
+    // Whether the coming frames are drawn (a window that runs several fixed steps before it draws
+    // once skips the drawing of all but the last); the game logic runs the same either way.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+    bool Drawing() const { return _drawing; }
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
@@ -74,6 +78,7 @@ private:
     std::vector<std::type_index> _systemTypes;
     Engine* _previous = nullptr;
     bool _quitRequested = false;
+    bool _drawing = true;
 };
 
 } // namespace Platform
