@@ -1,5 +1,7 @@
 """The game scene (player, camera rig, screens, controller) and the level scenes."""
 
+from content import tuning
+
 GC = {"target": "Controller", "component": "GameController"}
 
 # Camera: stands on the +x side looking toward -x, so +z is screen right.
@@ -334,8 +336,7 @@ def spawn_assets_and_levels():
                 names.append(None)
                 continue
             name = f"Level{n}Stage{s}"
-            cap = min(2 + n // 2, 4)
-            delay = max(1.4 - 0.15 * n, 0.5)
+            cap, delay = tuning.stage_pacing(n)
             assets[name] = spawn(alternate(kinds, "Right" if s % 2 else "Left"), start=1.0, max_enemies=cap,
                                  delay=delay, boss="Boss" in kinds)
             names.append(name)
