@@ -25,8 +25,6 @@ namespace Brakka {
 namespace {
 // A finger rests on the glass for a few frames.
 constexpr long kPressFrames = 4;
-// Enemies farther than this along the arena are not worth a tap yet (the dash reaches about this far).
-constexpr float kAttackReach = 5.0f;
 // A hasty player taps at a foe still this far away.
 constexpr float kTooEarlyReach = 12.0f;
 constexpr float kBonusChance = 0.15f;
@@ -127,7 +125,7 @@ void AutoplayBot::OnGame(double now) {
     if (!foes.playerFound) return;
     const float nearest = std::min(foes.nearestLeft, foes.nearestRight);
     const bool tooEarly = nearest <= kTooEarlyReach && Random(0, 1) < _skill.tooEarlyChance;
-    if (nearest > kAttackReach && !tooEarly) return;
+    if (nearest > _skill.attackReach && !tooEarly) return;
     int side = foes.nearestLeft < foes.nearestRight ? 1 : 2;
     if (side != _lastSide && _lastSide != 0) {
         // The foe to beat is now on the other side: notice it before turning.

@@ -15,6 +15,8 @@ struct BotSkill {
     // Seconds between taps while a foe stands close.
     float tapIntervalMin = 0.16f;
     float tapIntervalMax = 0.30f;
+    // How near (metres along the arena) a foe must be before a tap goes for it.
+    float attackReach = 5.0f;
     // Chance per tap of pressing the side away from the foe.
     float wrongSideChance = 0.0f;
     // Chance per look of tapping while the nearest foe is still out of reach.

@@ -67,15 +67,20 @@ RecordedInput InputFrom(const json& j) {
     RecordedInput in;
     in.frame = j.at("f").get<long>();
     if (in.frame < 1) throw std::runtime_error("frame " + std::to_string(in.frame) + " is before the first");
+    if (j.contains("screen")) {
+        in.kind = RecordedInput::Kind::Screen;
+        in.screen = {j.at("screen").at(0).get<float>(), j.at("screen").at(1).get<float>()};
+        return in;
+    }
     if (j.contains("k")) {
         const auto key = Platform::KeyFromName(j.at("k").get<std::string>());
         if (!key) throw std::runtime_error("unknown key " + j.at("k").dump());
-        in.isKey = true;
+        in.kind = RecordedInput::Kind::Key;
         in.key = *key;
         in.down = j.at("down").get<bool>();
         return in;
     }
-    if (!j.contains("p")) throw std::runtime_error("unknown event (neither a pointer nor a key)");
+    if (!j.contains("p")) throw std::runtime_error("unknown event (not a pointer, a key or a screen size)");
     const auto phase = PhaseFromName(j.at("p").get<std::string>());
     if (!phase) throw std::runtime_error("unknown pointer event " + j.at("p").dump());
     in.pointer = {j.at("id").get<int>(), *phase, {j.at("x").get<float>(), j.at("y").get<float>()}};
@@ -162,7 +167,7 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& 
         error = "cannot write the recording " + file.string();
         return nullptr;
     }
-    std::unique_ptr<InputRecorder> recorder(new InputRecorder(f));
+    std::unique_ptr<InputRecorder> recorder(new InputRecorder(f, header.screen));
     Write(f, HeaderJson(header));
     recorder->Flush();
     return recorder;
@@ -181,6 +186,12 @@ void InputRecorder::AfterFrame(long frame) {
                       {"id", e.pointerId},
                       {"x", e.position.x},
                       {"y", e.position.y}});
+    }
+    // After this frame's inputs, which come first. A window resized while this frame
+    // was drawn: the next frame sees the new size.
+    if (const Platform::Vector2 screen = Platform::Input::ScreenSize(); screen != _screen) {
+        _screen = screen;
+        Write(_file, {{"f", frame + 1}, {"screen", {screen.x, screen.y}}});
     }
 }
 
@@ -202,10 +213,12 @@ void InputReplayer::BeforeFrame(long frame) {
     const auto& inputs = _recording.inputs;
     for (; _next < inputs.size() && inputs[_next].frame <= frame; ++_next) {
         const RecordedInput& in = inputs[_next];
-        if (in.isKey)
+        if (in.kind == RecordedInput::Kind::Key)
             input.keyQueue.emplace_back(in.key, in.down);
-        else
+        else if (in.kind == RecordedInput::Kind::Pointer)
             input.pointerQueue.push_back(in.pointer);
+        else
+            input.screenSize = in.screen;
     }
 }
 

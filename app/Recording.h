@@ -23,13 +23,16 @@ struct RecordingHeader {
     Platform::Vector2 screen{540, 960};
 };
 
-// One input as it reached the game: a pointer event or a key press or release, at a frame.
+// One input as it reached the game, at a frame: a pointer event, a key press or release, or a new
+// screen size (a window resized).
 struct RecordedInput {
+    enum class Kind { Pointer, Key, Screen };
     long frame = 0;
-    bool isKey = false;
+    Kind kind = Kind::Pointer;
     Platform::PointerEvent pointer;
     Platform::Key key = Platform::Key::Unknown;
     bool down = false;
+    Platform::Vector2 screen{0, 0};
 };
 
 struct Recording {
@@ -63,8 +66,9 @@ public:
     void Finish(long lastFrame);
 
 private:
-    explicit InputRecorder(std::FILE* file) : _file(file) {}
+    explicit InputRecorder(std::FILE* file, Platform::Vector2 screen) : _file(file), _screen(screen) {}
     std::FILE* _file;
+    Platform::Vector2 _screen;
     bool _finished = false;
 };
 

@@ -47,7 +47,10 @@ def play(brakka, content, level, skill, seed):
         command = [brakka, "--headless", "--content", content, "--data-dir", os.path.join(data, "save"),
                    "--seed", str(seed), "--level", level, "--bot-skill", skill, "--autoplay", "1",
                    "--autoplay-json", plays, "--frames", str(MOST_FRAMES)]
-        run = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=600)
+        try:
+            run = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=600)
+        except (OSError, subprocess.TimeoutExpired) as e:
+            return {"error": str(e), "level": level, "skill": skill, "seed": seed}
         if run.returncode != 0:
             return {"error": f"exit {run.returncode}: {run.stderr.strip()[-300:]}", "level": level, "skill": skill,
                     "seed": seed}
@@ -103,16 +106,18 @@ def targets(rows, levels, skills):
     """The curve a designer wants, each as (what, met)."""
     campaign = [level for level in levels if level != BONUS]
     checks = []
+    first = "1" in campaign
     if "average" in skills:
-        checks.append(("average wins level 1 in at least 95 % of seeds", rate(rows, "1", "average") >= 0.95))
+        if first:
+            checks.append(("average wins level 1 in at least 95 % of seeds", rate(rows, "1", "average") >= 0.95))
         if "6" in campaign:
             checks.append(("average wins level 6 in 40 % to 70 % of seeds", 0.40 <= rate(rows, "6", "average") <= 0.70))
         steps = zip(campaign, campaign[1:])
         checks.append(("each level is at least as hard as the one before for average",
                        all(rate(rows, b, "average") <= rate(rows, a, "average") for a, b in steps)))
-    if "novice" in skills:
+    if "novice" in skills and first:
         checks.append(("novice wins level 1 in at least 80 % of seeds", rate(rows, "1", "novice") >= 0.80))
-    if "expert" in skills:
+    if "expert" in skills and campaign:
         late = campaign[len(campaign) // 2:]
         checks.append(("expert loses some of the late levels", any(rate(rows, level, "expert") < 1.0 for level in late)))
     return checks
@@ -140,8 +145,8 @@ def write_report(path, rows, levels, skills, seeds, errors, seconds):
         for r in (r for r in rows if r["level"] == level):
             out.append(f"| {r['skill']} | {r['plays']} | {r['win_rate']:.0%} | "
                        f"{r['win_rate_low']:.0%} to {r['win_rate_high']:.0%} | {r['median_seconds']:.1f} | "
-                       f"{r['median_damage_taken']:.0f} | {r['median_money_earned']} | "
-                       f"{r['median_enemies_beaten']} | {r['median_combos_landed']} |")
+                       f"{r['median_damage_taken']:.0f} | {r['median_money_earned']:g} | "
+                       f"{r['median_enemies_beaten']:g} | {r['median_combos_landed']:g} |")
         out.append("")
     with open(path, "w") as f:
         f.write("\n".join(out))
@@ -198,6 +203,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "balance"), help="output folder (default balance/)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="parallel plays (default: one per core)")
     parser.add_argument("--skills", default=",".join(SKILLS), help="comma-separated bot skills")
+    parser.add_argument("--levels", default="", help="comma-separated levels to play (default: all and bonus)")
     parser.add_argument("--brakka", default=os.path.join(ROOT, "build", "dev", "app", "brakka"), help="the program")
     parser.add_argument("--content", default=os.path.join(ROOT, "content"), help="the content folder")
     args = parser.parse_args()
@@ -207,6 +213,11 @@ def main():
     if not os.access(args.brakka, os.X_OK):
         parser.error(f"no program at {args.brakka} (build it first: cmake --build --preset dev)")
     levels = campaign_levels(args.content)
+    if args.levels:
+        wanted = args.levels.split(",")
+        if any(level not in levels for level in wanted):
+            parser.error("--levels takes levels from " + ", ".join(levels))
+        levels = [level for level in levels if level in wanted]
     work = [(level, skill, seed) for skill in skills for level in levels for seed in range(1, args.seeds + 1)]
     started = time.monotonic()
     results = []
