@@ -2,9 +2,11 @@
 
 #include "app/AutoplayBot.h"
 #include "app/DataDirectoryChoice.h"
-#include "app/FrameRecording.h"
+#include "app/FrameLoop.h"
 #include "app/GameTypes.h"
-#include "app/ScreenshotMoments.h"
+#include "app/Recording.h"
+#include "app/ReplaySetup.h"
+#include "app/StateDigest.h"
 #include "app/glue/UiPresenter.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
@@ -22,26 +24,17 @@
 #include "platform/render/Renderer.h"
 #include "platform/sdk/VassikKit.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace Brakka {
 
 namespace {
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
-// A frame that took longer (a stall, a dragged window) counts as this much game time, so the
-// game never leaps ahead by seconds at once.
-constexpr float kLongestFrame = 0.1f;
-
 Platform::EngineOptions EngineOptionsFor(const Options& options, const std::filesystem::path& dataDirectory) {
     Platform::EngineOptions e;
     e.headless = options.headless;
-    e.contentRoot = options.contentDirectory.empty() ? std::filesystem::path(BRAKKA_DEFAULT_CONTENT_DIR)
-                                                     : options.contentDirectory;
+    e.contentRoot = ContentRootOf(options);
     e.dataDirectory = dataDirectory;
     e.seed = options.seed;
     return e;
@@ -64,52 +57,18 @@ bool AddPresentationSystems(Platform::Engine& engine, bool headless, std::string
     return true;
 }
 
-bool FrameBudgetSpent(const Options& options, long frame) {
-    return options.frames && frame >= *options.frames;
-}
-
-using Clock = std::chrono::steady_clock;
-
-// In a window, waits out the rest of the frame when the game runs faster than its target frame
-// rate (a display without vsync would otherwise spin at hundreds of frames a second).
-void PaceFrame(Clock::time_point frameStart) {
-    const int rate = Platform::Time::TargetFrameRate();
-    if (rate <= 0) return;
-    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
-}
-
-// Runs frames until the game quits, the frame budget is spent or the bot has played its plays.
-// Escape quits, except while a full-screen advert is up: there it closes the advert.
-bool AdvertOnScreen() {
-    return Platform::Sdk::VassikKit::Interstitial().IsShowing() ||
-           Platform::Sdk::VassikKit::Rewarded().IsShowing();
-}
-
-// Returns false when --record-frames could not write a frame.
-bool RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
-    std::optional<ScreenshotMoment> moment;
-    if (options.screenshotMoment) moment.emplace(*options.screenshotMoment);
-    auto last = Clock::now();
-    for (long frame = 0; !FrameBudgetSpent(options, frame); ++frame) {
-        float delta = kHeadlessFrame;
-        if (!options.headless) {
-            if (frame > 0) PaceFrame(last);
-            const auto now = Clock::now();
-            // The bot plays by the fixed step in a window too, so its plays repeat exactly.
-            if (frame > 0 && !bot)
-                delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-            last = now;
-        }
-        if (bot) bot->BeforeFrame();
-        const bool advert = AdvertOnScreen();
-        engine.Frame(delta);
-        if (engine.QuitRequested() || (bot && bot->Finished())) break;
-        if (moment && moment->Reached()) break;
-        if (!advert && Platform::Input::GetKeyDown(Platform::Key::Escape)) break;
-        if (!RecordFrame(options, frame)) return false;
+// The bot's JSON lines, when asked for.
+struct JsonOutput {
+    std::FILE* file = nullptr;
+    bool Open(const std::filesystem::path& path, std::string& error) {
+        file = std::fopen(path.c_str(), "w");
+        if (!file) error = "cannot write the autoplay JSON file " + path.string();
+        return file != nullptr;
     }
-    return true;
-}
+    ~JsonOutput() {
+        if (file) std::fclose(file);
+    }
+};
 
 // A window already drew the last frame; a headless run draws it now, offscreen.
 int SaveScreenshotIfAsked(Platform::Engine& engine, const Options& options) {
@@ -126,9 +85,19 @@ int SaveScreenshotIfAsked(Platform::Engine& engine, const Options& options) {
     return 0;
 }
 
-int Run(const Options& options) {
+int Run(const Options& asked) {
+    std::optional<ReplayStart> replay;
+    if (asked.replay) {
+        std::string error;
+        replay = PrepareReplay(asked, error);
+        if (!replay) {
+            std::fprintf(stderr, "brakka: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    const Options options = replay ? replay->options : asked;
     std::error_code ec;
-    const auto contentRoot = EngineOptionsFor(options, {}).contentRoot;
+    const auto contentRoot = ContentRootOf(options);
     if (!std::filesystem::is_directory(contentRoot, ec)) {
         std::fprintf(stderr, "brakka: content folder not found: %s\n", contentRoot.c_str());
         // A folder named on the command line is a bad option value; a missing default is a broken checkout.
@@ -145,8 +114,9 @@ int Run(const Options& options) {
                      lock.Problem().c_str());
         return 1;
     }
-    if (options.headless || options.autoplay) Platform::Log::SetQuiet(true);
-    Platform::Engine engine(EngineOptionsFor(options, dataDirectory));
+    if (options.headless || options.autoplay || options.replay) Platform::Log::SetQuiet(true);
+    const Platform::EngineOptions engineOptions = EngineOptionsFor(options, dataDirectory);
+    Platform::Engine engine(engineOptions);
     if (lock.GetState() == Platform::DataDirectoryLock::State::Unwritable)
         Platform::Storage::ReportUnwritable(lock.Problem());
     std::string error;
@@ -160,13 +130,35 @@ int Run(const Options& options) {
         std::fprintf(stderr, "brakka: content/project.json lists no scenes\n");
         return 1;
     }
+    std::unique_ptr<InputReplayer> replayer;
+    if (replay) replayer = StartReplay(std::move(replay->recording));
+    std::unique_ptr<InputRecorder> recorder;
+    if (options.record && !(recorder = StartRecording(options, engineOptions.contentRoot, error))) {
+        std::fprintf(stderr, "brakka: %s\n", error.c_str());
+        return 1;
+    }
+    ApplyStartLevel(options.startLevel);
     std::unique_ptr<AutoplayBot> bot;
-    if (options.autoplay) bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout);
+    JsonOutput json;
+    if (options.autoplay) {
+        bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout, *BotSkill::Named(options.botSkill),
+                                            options.seed);
+        if (options.autoplayJson && !json.Open(*options.autoplayJson, error)) {
+            std::fprintf(stderr, "brakka: %s\n", error.c_str());
+            return 1;
+        }
+        bot->SetJsonOutput(json.file);
+    }
     Platform::SceneManager::LoadSceneNow(Platform::SceneManager::GetSceneNameByBuildIndex(0),
                                          Platform::LoadSceneMode::Single);
-    const bool recorded = RunLoop(engine, options, bot.get());
+    const FramesRun run = RunFrames(engine, options, {bot.get(), recorder.get(), replayer.get()});
     if (bot) bot->PrintSummary();
-    if (!recorded) return 1;
+    if (recorder) recorder->Finish(run.frames);
+    if (recorder || replayer) {
+        std::fprintf(stdout, "state digest: %s after %ld frames\n", StateDigest().c_str(), run.frames);
+        std::fflush(stdout);
+    }
+    if (!run.framesWritten) return 1;
     return SaveScreenshotIfAsked(engine, options);
 }
 } // namespace

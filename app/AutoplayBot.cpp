@@ -13,9 +13,10 @@
 #include "persistence/GameSaver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
@@ -24,16 +25,10 @@
 namespace Brakka {
 
 namespace {
-// A person needs about a quarter of a second to see something and press.
-constexpr float kReactionMin = 0.18f;
-constexpr float kReactionMax = 0.32f;
-// Pressing again and again as fast as a thumb does while a foe stands close.
-constexpr float kTapIntervalMin = 0.16f;
-constexpr float kTapIntervalMax = 0.30f;
 // A finger rests on the glass for a few frames.
 constexpr long kPressFrames = 4;
-// Enemies farther than this along the arena are not worth a tap yet (the dash reaches about this far).
-constexpr float kAttackReach = 5.0f;
+// A hasty player taps at a foe still this far away.
+constexpr float kTooEarlyReach = 12.0f;
 
 bool Alive(const Unit& unit) {
     const auto* health = unit.HealthSystem();
@@ -70,19 +65,15 @@ Foes LookAround() {
     return foes;
 }
 
-int CurrentState() {
-    const auto controllers = FindAll<GameStateController>();
-    return controllers.empty() ? -1 : controllers.front()->GetIntState();
-}
-
 std::string CurrentLevelName() {
     if (BonusLvlManager::BonusLvlActivated) return "bonus";
     return "level " + std::to_string(LevelSequencer::LevelInfo().Level + 1);
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(long plays, std::FILE* out)
-    : _plays(plays), _out(out), _shopper(std::make_unique<AutoplayShopper>(out)) {
+AutoplayBot::AutoplayBot(long plays, std::FILE* out, const BotSkill& skill, std::uint32_t seed)
+    : _plays(plays), _out(out), _skill(skill), _random(seed ^ 0x5bd1e995u),
+      _shopper(std::make_unique<AutoplayShopper>(out, _random)) {
     if (BotTrace::Wanted()) _trace = std::make_unique<BotTrace>();
 }
 AutoplayBot::~AutoplayBot() = default;
@@ -91,7 +82,7 @@ void AutoplayBot::BeforeFrame() {
     if (!Platform::Engine::HasCurrent()) return;
     ReleaseIfDue();
     const double now = Platform::Time::RealtimeSinceStartup();
-    const int state = CurrentState();
+    const int state = CurrentGameState();
     if (state != _lastState) {
         // Something new on screen: a person takes a moment before reacting to it.
         WaitReaction(now);
@@ -108,14 +99,20 @@ void AutoplayBot::BeforeFrame() {
                 _revived = false;
                 _reward = "none";
                 _moneyBefore = GameSaver::Save().Currency; // after any purchase in the shop
+                _moneyAtStart = *_moneyBefore;
+                _stats.Reset();
                 _levelName = CurrentLevelName();
+                _levelNumber = LevelSequencer::LevelInfo().Level + 1;
                 _playRecorded = false;
             }
         }
         if (state == static_cast<int>(GameState::FinishScreen)) ResetFinishScreenChoices();
         _lastState = state;
     }
-    if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
+    if (state == static_cast<int>(GameState::Game)) {
+        _playSeconds += Platform::Time::DeltaTime();
+        _stats.Frame();
+    }
     if (_trace) _trace->Frame(state);
     _shopper->ReportPurchase();
     if (AnswerAdvertPage(now)) return;
@@ -146,8 +143,9 @@ void AutoplayBot::OnGame(double now) {
     const Foes foes = LookAround();
     if (!foes.playerFound) return;
     const float nearest = std::min(foes.nearestLeft, foes.nearestRight);
-    if (nearest > kAttackReach) return;
-    const int side = foes.nearestLeft < foes.nearestRight ? 1 : 2;
+    const bool tooEarly = nearest <= kTooEarlyReach && Random(0, 1) < _skill.tooEarlyChance;
+    if (nearest > _skill.attackReach && !tooEarly) return;
+    int side = foes.nearestLeft < foes.nearestRight ? 1 : 2;
     if (side != _lastSide && _lastSide != 0) {
         // The foe to beat is now on the other side: notice it before turning.
         _lastSide = side;
@@ -155,11 +153,11 @@ void AutoplayBot::OnGame(double now) {
         return;
     }
     _lastSide = side;
+    if (Random(0, 1) < _skill.wrongSideChance) side = 3 - side;
     const Platform::Vector2 size = Platform::Input::ScreenSize();
-    const float x = side == 1 ? size.x * Platform::Random::Range(0.1f, 0.4f)
-                              : size.x * Platform::Random::Range(0.6f, 0.9f);
-    Tap({x, size.y * Platform::Random::Range(0.25f, 0.6f)});
-    _nextActionTime = now + Platform::Random::Range(kTapIntervalMin, kTapIntervalMax);
+    const float x = side == 1 ? size.x * Random(0.1f, 0.4f) : size.x * Random(0.6f, 0.9f);
+    Tap({x, size.y * Random(0.25f, 0.6f)});
+    _nextActionTime = now + Random(_skill.tapIntervalMin, _skill.tapIntervalMax);
 }
 
 bool AutoplayBot::AnswerAdvertPage(double now) {
@@ -209,7 +207,11 @@ void AutoplayBot::ReleaseIfDue() {
 }
 
 void AutoplayBot::WaitReaction(double now) {
-    _nextActionTime = now + Platform::Random::Range(kReactionMin, kReactionMax);
+    _nextActionTime = now + Random(_skill.reactionMin, _skill.reactionMax);
+}
+
+float AutoplayBot::Random(float min, float max) {
+    return std::uniform_real_distribution<float>(min, max)(_random);
 }
 
 void AutoplayBot::RecordFinishedPlay() {
@@ -227,6 +229,24 @@ void AutoplayBot::RecordFinishedPlay() {
                  _levelName.c_str(), won ? "won" : "lost", _playSeconds, earned, total,
                  _revived ? "revived" : "no revive", _reward);
     std::fflush(_out);
+    WriteJsonPlay(won, GameSaver::Save().Currency - _moneyAtStart);
+}
+
+void AutoplayBot::WriteJsonPlay(bool won, int moneyEarned) {
+    if (!_json) return;
+    nlohmann::json line = {
+        {"play", _finished},
+        {"level", _levelName == "bonus" ? nlohmann::json("bonus") : nlohmann::json(_levelNumber)},
+        {"skill", _skill.name},
+        {"won", won},
+        {"seconds", _playSeconds},
+        {"damage_taken", _stats.DamageTaken()},
+        {"enemies_beaten", _stats.EnemiesBeaten()},
+        {"combos_landed", _stats.CombosLanded()},
+        {"money_earned", moneyEarned},
+        {"money", GameSaver::Save().Currency}};
+    std::fprintf(_json, "%s\n", line.dump().c_str());
+    std::fflush(_json);
 }
 
 void AutoplayBot::PrintSummary() const {
@@ -234,6 +254,14 @@ void AutoplayBot::PrintSummary() const {
         _out, "summary: %ld plays, %ld won, %ld lost, %.2f s of game time, money earned %ld, total %d\n",
         _finished, _wins, _finished - _wins, _totalGameSeconds, _moneyEarned, GameSaver::Save().Currency);
     std::fflush(_out);
+    if (!_json) return;
+    const nlohmann::json summary = {{"summary", true},
+                                    {"plays", _finished},
+                                    {"won", _wins},
+                                    {"seconds", _totalGameSeconds},
+                                    {"money", GameSaver::Save().Currency}};
+    std::fprintf(_json, "%s\n", summary.dump().c_str());
+    std::fflush(_json);
 }
 
 } // namespace Brakka

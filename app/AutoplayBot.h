@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/BotSkill.h"
+#include "app/PlayStats.h"
 #include "platform/core/MathTypes.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace Platform {
@@ -21,7 +25,9 @@ class BotTrace;
 // reaction time, answers start, finish and advert pages, and prints one line per finished play.
 class AutoplayBot {
 public:
-    AutoplayBot(long plays, std::FILE* out);
+    // The bot draws its choices from a generator of its own (seeded from seed), so that the
+    // game's random numbers are the same whether the bot or a replay presses the screen.
+    AutoplayBot(long plays, std::FILE* out, const BotSkill& skill = BotSkill(), std::uint32_t seed = 1);
     ~AutoplayBot();
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -30,6 +36,8 @@ public:
     void BeforeFrame();
     bool Finished() const { return _finished >= _plays && _releaseFrame < 0; }
     void PrintSummary() const;
+    // One JSON object per finished play and one for the summary, for scripts (null: none).
+    void SetJsonOutput(std::FILE* json) { _json = json; }
 
     long Wins() const { return _wins; }
     long FinishedPlays() const { return _finished; }
@@ -56,9 +64,16 @@ private:
     bool Ready(double now) const { return now >= _nextActionTime && _releaseFrame < 0; }
     void WaitReaction(double now);
     void RecordFinishedPlay();
+    void WriteJsonPlay(bool won, int moneyEarned);
+    float Random(float min, float max);
 
     long _plays;
     std::FILE* _out;
+    std::FILE* _json = nullptr;
+    BotSkill _skill;
+    std::mt19937 _random;
+    PlayStats _stats;
+    int _moneyAtStart = 0;
     long _finished = 0;
     long _wins = 0;
     double _totalGameSeconds = 0;
@@ -72,6 +87,7 @@ private:
     int _lastSide = 0;
 
     std::string _levelName;
+    int _levelNumber = 0;
     double _playSeconds = 0;
     bool _playRecorded = false;
     // This play's answers on its finish screens.

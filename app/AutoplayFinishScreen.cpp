@@ -5,7 +5,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
 
@@ -53,7 +52,7 @@ bool AutoplayBot::AnswerOffer(const char* take, const char* decline, float chanc
     if (!Visible(take)) return false;
     if (!decided) {
         decided = true;
-        taken = Platform::Random::Value() < chance;
+        taken = Random(0, 1) < chance;
     }
     if (!TapObjectNamed(taken ? take : decline, now)) return false;
     _nextActionTime = now + (taken ? kVideoPatience : kPatience);

@@ -4,7 +4,6 @@
 
 #include "economy/UpgradeButton.h"
 #include "persistence/GameSaver.h"
-#include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 
 #include <vector>
@@ -19,7 +18,7 @@ Platform::GameObject* AutoplayShopper::ChooseAffordableUpgrade() {
     }
     if (offers.empty()) return nullptr;
     UpgradeButton* chosen =
-        offers[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(offers.size())))];
+        offers[std::uniform_int_distribution<std::size_t>(0, offers.size() - 1)(_random)];
     _chosen = chosen->_currentUpgrade;
     _levelBefore = chosen->_currentUpgrade->Level();
     return &chosen->GetGameObject();

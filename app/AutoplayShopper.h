@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <random>
 
 namespace Platform {
 class GameObject;
@@ -18,7 +19,8 @@ class UpgradeComponent;
 // bought once the press has had its effect.
 class AutoplayShopper {
 public:
-    explicit AutoplayShopper(std::FILE* out) : _out(out) {}
+    // Choices come from the bot's own generator, like all of the bot's choices.
+    AutoplayShopper(std::FILE* out, std::mt19937& random) : _out(out), _random(random) {}
 
     // The button to press, or null when none can be.
     Platform::GameObject* ChooseAffordableUpgrade();
@@ -27,6 +29,7 @@ public:
 
 private:
     std::FILE* _out;
+    std::mt19937& _random;
     std::weak_ptr<UpgradeComponent> _chosen;
     int _levelBefore = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "app/BotSkill.h"
 #include "app/ScreenshotMoments.h"
 
 #include <charconv>
@@ -11,6 +12,18 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// Options that cannot go together.
+std::string ConflictOf(const Options& o) {
+    if (o.replay && o.record) return "options --replay and --record cannot go together";
+    if (o.replay && o.autoplay)
+        return "options --replay and --autoplay cannot go together (the recording plays)";
+    if (o.replay && o.startLevel)
+        return "options --replay and --level cannot go together (the recording names its start)";
+    if (o.replayAnyway && !o.replay) return "option --replay-anyway needs --replay";
+    if (o.autoplayJson && !o.autoplay) return "option --autoplay-json needs --autoplay";
+    return {};
 }
 } // namespace
 
@@ -26,6 +39,12 @@ std::string UsageText() {
            "  --record-frames DIR write every 4th drawn frame (15 a second) as DIR/frame-NNNNN.png\n"
            "  --autoplay N        a built-in bot plays N plays, prints one line per play and a summary, "
            "exits\n"
+           "  --bot-skill SKILL   how well the bot plays: novice, average (default) or expert\n"
+           "  --autoplay-json FILE  also write the bot's plays to FILE, one JSON object a line\n"
+           "  --level N           start at level N (from 1) or at the bonus level ('bonus')\n"
+           "  --record FILE       write the play's inputs to FILE, to be replayed later\n"
+           "  --replay FILE       play the inputs of a recording instead of live input and the bot\n"
+           "  --replay-anyway     replay a recording made with other content or another version\n"
            "  --help              show this text\n";
 }
 
@@ -77,6 +96,35 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
                 break;
             }
             o.screenshotMoment = text;
+        } else if (arg == "--bot-skill") {
+            if (!value(text)) break;
+            if (!BotSkill::Named(text)) {
+                result.error = "option --bot-skill needs novice, average or expert, not '" + text + "'";
+                break;
+            }
+            o.botSkill = text;
+        } else if (arg == "--level") {
+            int n = 0;
+            if (!value(text)) break;
+            if (text == "bonus") {
+                o.startLevel = 0;
+            } else if (!ParseNumber(text, n) || n < 1) {
+                result.error = "option --level needs a level number from 1 or 'bonus', not '" + text + "'";
+                break;
+            } else {
+                o.startLevel = n;
+            }
+        } else if (arg == "--replay-anyway") {
+            o.replayAnyway = true;
+        } else if (arg == "--record" || arg == "--replay" || arg == "--autoplay-json") {
+            if (!value(text)) break;
+            if (text.empty()) {
+                result.error = "option " + arg + " needs a path";
+                break;
+            }
+            if (arg == "--record") o.record = text;
+            if (arg == "--replay") o.replay = text;
+            if (arg == "--autoplay-json") o.autoplayJson = text;
         } else if (arg == "--data-dir" || arg == "--content" || arg == "--screenshot" || arg == "--record-frames") {
             if (!value(text)) break;
             if (text.empty()) {
@@ -92,6 +140,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
             break;
         }
     }
+    if (result.error.empty()) result.error = ConflictOf(o);
     return result;
 }
 

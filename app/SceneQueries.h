@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -17,6 +18,12 @@ template <class T> std::vector<T*> FindAll() {
         }
     }
     return found;
+}
+
+// The screen the game shows (a GameState value), or -1 before the game controller exists.
+inline int CurrentGameState() {
+    const auto controllers = FindAll<GameStateController>();
+    return controllers.empty() ? -1 : controllers.front()->GetIntState();
 }
 
 } // namespace Brakka

@@ -10,12 +10,19 @@
 
 namespace Brakka {
 
+namespace {
+// A flight that meets no wall (the camera's bounds moved along with the fighter) ends as if it had
+// hit one after this long; otherwise the fighter flies away for ever and the level never goes on.
+constexpr float kLongestFlight = 3.0f;
+} // namespace
+
 void FlyToWallLoop::OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
                                  int layer) {
     AnimatorState::OnStateEnter(animator, state, layer);
     Unsubscribe();
     _animator = &animator;
     _wallCollided = false;
+    _flightSeconds = 0;
     _flyAction = dynamic_cast<FlyToWallDamageAction*>(Action());
     if (!_flyAction && !_reportedMissingAction) {
         // The flight takes its speed and its wall impact from the action: without one the fighter
@@ -41,6 +48,11 @@ void FlyToWallLoop::OnStateUpdate(Platform::Animator& animator, const Platform::
     AnimatorState::OnStateUpdate(animator, state, layer);
     MotionSolver* solver = _motionSolver.Get();
     if (_wallCollided || !solver) return;
+    _flightSeconds += Platform::Time::DeltaTime();
+    if (_flightSeconds > kLongestFlight) {
+        WallCollision();
+        return;
+    }
     // Backward: away from the side the fighter faces.
     const Platform::Vector3 forward = animator.GetTransform().Forward();
     solver->MoveDelta(-forward * _flyToWallSpeed * Platform::Time::DeltaTime());

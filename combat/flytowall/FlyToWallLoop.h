@@ -40,6 +40,7 @@ private:
     void Unsubscribe();
 
     bool _wallCollided = false;
+    float _flightSeconds = 0;
     FlyToWallDamageAction* _flyAction = nullptr;
     Platform::Ref<MotionSolver> _motionSolver;
     Platform::Ref<Platform::Animator> _animator;

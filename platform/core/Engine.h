@@ -62,6 +62,10 @@ public:
     // Runs the rendering phases again on the world as the last frame left it, without advancing
     // anything: how a headless run draws its final frame once a renderer has been swapped in.
     void RedrawLastFrame();
+    // Whether the coming frames are drawn (a window that runs several fixed steps before it draws
+    // once skips the drawing of all but the last); the game logic runs the same either way.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+    bool Drawing() const { return _drawing; }
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
@@ -77,6 +81,7 @@ private:
     std::vector<std::type_index> _systemTypes;
     Engine* _previous = nullptr;
     bool _quitRequested = false;
+    bool _drawing = true;
 };
 
 } // namespace Platform

@@ -17,6 +17,7 @@ int Index(Key key) {
 void InputState::BeginFrame() {
     for (int i = 0; i < static_cast<int>(Key::Count); ++i)
         down[i] = up[i] = false;
+    keyEvents.assign(keyQueue.begin(), keyQueue.end());
     while (!keyQueue.empty()) {
         auto [key, isDown] = keyQueue.front();
         keyQueue.pop_front();
@@ -42,6 +43,9 @@ bool Input::GetKeyUp(Key key) {
 }
 const std::vector<PointerEvent>& Input::PointerEvents() {
     return State().pointerEvents;
+}
+const std::vector<std::pair<Key, bool>>& Input::KeyEvents() {
+    return State().keyEvents;
 }
 Vector2 Input::ScreenSize() {
     return State().screenSize;

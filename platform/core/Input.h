@@ -3,6 +3,7 @@
 #include "platform/core/MathTypes.h"
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -93,6 +94,8 @@ public:
     static bool GetKeyUp(Key key);
     // The pointer events that arrived for this frame, in order.
     static const std::vector<PointerEvent>& PointerEvents();
+    // The key presses (true) and releases (false) that arrived for this frame, in order.
+    static const std::vector<std::pair<Key, bool>>& KeyEvents();
     static Vector2 ScreenSize();
 
     static void QueueKey(Key key, bool down);
@@ -107,6 +110,7 @@ struct InputState {
     std::deque<std::pair<Key, bool>> keyQueue;
     std::deque<PointerEvent> pointerQueue;
     std::vector<PointerEvent> pointerEvents;
+    std::vector<std::pair<Key, bool>> keyEvents;
     Vector2 screenSize{540, 960};
 
     // Moves the queued events into this frame's state.

@@ -36,7 +36,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::OnRender() {
     const World* world = Engine::HasCurrent() ? &Engine::Current().GetWorld() : nullptr;
-    Renderer::Current().RenderFrame(world);
+    if (!world || Engine::Current().Drawing()) Renderer::Current().RenderFrame(world);
     if (_window && !_window->PumpEvents() && Engine::HasCurrent()) Engine::Current().RequestQuit();
 }
 

@@ -2,6 +2,7 @@
 
 from . import shop
 from content import finish_screens
+from content import tuning
 
 GC = {"target": "Controller", "component": "GameController"}
 
@@ -375,8 +376,7 @@ def spawn_assets_and_levels():
                 names.append(None)
                 continue
             name = f"Level{n}Stage{s}"
-            cap = min(2 + n // 2, 4)
-            delay = max(1.4 - 0.15 * n, 0.5)
+            cap, delay = tuning.stage_pacing(n)
             assets[name] = spawn(alternate(kinds, "Right" if s % 2 else "Left"), start=1.0, max_enemies=cap,
                                  delay=delay, boss="Boss" in kinds)
             names.append(name)

@@ -63,6 +63,22 @@ TEST_F(FlightTest, FliesBackwardUntilTheWallThenPlaysTheImpact) {
     EXPECT_FALSE(solver.BoundedByCamera()) << "leaving the flight leaves camera bounding off";
 }
 
+// Bounds that move along with the fighter (the camera's, following it) are never met: the flight
+// still ends, as a wall hit, so the level can go on.
+TEST_F(FlightTest, AFlightThatMeetsNoWallEndsAfterThreeSeconds) {
+    Get<PlayerMovementBounds>(fighter).SetActive(false);
+    Hit();
+    ASSERT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Flight"));
+    StepSeconds(2.5f);
+    EXPECT_FALSE(loop->WallCollided());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(loop->WallCollided());
+    const float stopped = Z();
+    StepFrames(10);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("WallHit"));
+    EXPECT_FLOAT_EQ(Z(), stopped) << "no more pushing after the flight ends";
+}
+
 TEST_F(FlightTest, AnOverrideAboveZeroReplacesTheSpeed) {
     struct Case {
         float override;

@@ -7,6 +7,7 @@
 #include "combat/damage/DamageTriggerResizer.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "combat/superpunch/SuperPunchHolder.h"
+#include "enemies/EnemyManager.h"
 #include "fighters/Unit.h"
 #include "fighters/dash/DashToEnemy.h"
 #include "persistence/GameSaver.h"
@@ -59,14 +60,17 @@ protected:
         auto holders = Brakka::FindAll<Brakka::SuperPunchHolder>();
         return holders.empty() ? nullptr : holders.front();
     }
-    // Every living enemy on the stage, with its health and its distance from the player.
+    // Every living enemy of the stage being fought (placed enemies of later stages wait apart),
+    // with its health and its distance from the player.
     std::vector<Standing> EnemiesStanding(const Platform::Vector3& player) {
         std::vector<Standing> out;
-        for (Brakka::Unit* unit : Brakka::FindAll<Brakka::Unit>()) {
-            BrakkaHealthSystem* health = unit->HealthSystem();
-            if (unit->GetGameObject().GetTag() != "Enemy" || !health || !health->IsAlive()) continue;
-            const float distance = std::abs(unit->GetTransform().GetPosition().z - player.z);
-            out.push_back({health, health->Health(), distance});
+        for (Brakka::EnemyManager* manager : Brakka::FindAll<Brakka::EnemyManager>()) {
+            for (const auto& entry : manager->EnemiesOnStage()) {
+                BrakkaHealthSystem* health = entry.Get();
+                if (!health || !health->IsAlive()) continue;
+                const float distance = std::abs(health->GetTransform().GetPosition().z - player.z);
+                out.push_back({health, health->Health(), distance});
+            }
         }
         return out;
     }

@@ -1,0 +1,21 @@
+"""Difficulty tuning of the campaign, set from the balance report (scripts/balance.py).
+
+The levels' enemy lists stay as the level designer wrote them; only the pace at which a stage
+lets enemies in is tuned here: how many may fight at once and how long the spawner waits between
+two of them. Keep changes modest and rerun the report after each one.
+"""
+
+
+def stage_pacing(level):
+    """(most enemies at once, seconds between spawns) for the stages of level number `level`.
+
+    Measured with the average bot: with four enemies at once from level 4 on and spawns every
+    half second by level 6, level 5 was won in a quarter of the seeds and level 6 almost never, a
+    wall rather than a curve; and level 2 (three at once, all with runners) was lost more often
+    than level 3. Now two enemies at once in levels 1 and 2, three from level 3 on, and a spawn
+    delay that shortens by 0.1 s a level down to 0.8 s: each level is a step harder than the one
+    before and the last is won about half the time.
+    """
+    most_at_once = min(2 + (level - 1) // 2, 3)
+    delay = max(1.4 - 0.1 * level, 0.8)
+    return most_at_once, delay
