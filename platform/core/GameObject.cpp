@@ -21,6 +21,7 @@ Component* GameObject::AttachComponentDeferred(std::unique_ptr<Component> compon
     component->_gameObject = this;
     component->_hooks = hooks;
     if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(*component));
+    if (hooks & HookPhysics) _physicsListeners.push_back(component.get());
     _components.push_back(std::move(component));
     return _components.back().get();
 }

@@ -52,6 +52,8 @@ public:
     Component* AttachComponentDeferred(std::unique_ptr<Component> component, unsigned hooks);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // The components whose types handle trigger or collision notifications, in attach order.
+    const std::vector<Component*>& PhysicsListeners() const { return _physicsListeners; }
 
     template <class T> T* GetComponent() const {
         for (const auto& c : _components) {
@@ -119,6 +121,7 @@ private:
     std::size_t _worldIndex = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Component*> _physicsListeners;
 };
 
 template <class T> T* Component::GetComponent() const {

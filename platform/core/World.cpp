@@ -282,6 +282,7 @@ void World::DestroyImmediate(Component& component) {
     component.StopAllRoutines();
     component._destroyed = true;
     if (component._awoken) component.OnDestroy();
+    std::erase(component._gameObject->_physicsListeners, &component);
     auto& list = component._gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
     if (it != list.end()) list.erase(it);
