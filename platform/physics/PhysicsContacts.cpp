@@ -92,6 +92,10 @@ PhysicsWorld::Contacts::Pair& PhysicsWorld::Contacts::Find(Collider& a, Collider
     if (at == PairIndex::None) {
         const auto position = static_cast<std::uint32_t>(_fresh.size());
         Pair& pair = _fresh.emplace_back();
+        if (!_sparePoints.empty()) {
+            pair.points.swap(_sparePoints.back());
+            _sparePoints.pop_back();
+        }
         pair.key = {a.GetInstanceID(), b.GetInstanceID()};
         pair.a = &a;
         pair.b = &b;
@@ -146,6 +150,7 @@ void PhysicsWorld::Contacts::MergeFresh() {
         Pair& pair = takeOld ? _pairs[i++] : _fresh[j++];
         if (pair.seenStep != _step) {
             Leave(pair);
+            _sparePoints.push_back(std::move(pair.points));
             continue;
         }
         Visit(pair);

@@ -95,6 +95,7 @@ private:
     std::vector<Pair> _pairs; // in key order
     std::vector<Pair> _fresh; // begun this step, in the order Bullet reported them
     std::vector<Pair> _merged;
+    std::vector<std::vector<ContactPoint>> _sparePoints; // point lists of ended pairs, for new ones
     PairIndex _index;
     std::uint64_t _step = 0;
     std::size_t _seenOld = 0; // pairs of _pairs seen this step

@@ -77,6 +77,12 @@ void Canvas::OnDisable() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
+    RootCanvases(roots);
+    return roots;
+}
+
+void Canvas::RootCanvases(std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* canvas : Enabled()) {
         bool nested = false;
         for (Transform* t = canvas->GetTransform().GetParent(); t && !nested; t = t->GetParent()) {
@@ -85,7 +91,8 @@ std::vector<Canvas*> Canvas::RootCanvases() {
         }
         if (!nested) roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    // The enabling serial breaks every tie, so a plain sort (which needs no buffer) keeps the order stable.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         // World-space canvases sit in the scene, so they go under every overlay.
         const bool aWorld = a->_renderMode == CanvasRenderMode::WorldSpace;
         const bool bWorld = b->_renderMode == CanvasRenderMode::WorldSpace;
@@ -93,7 +100,6 @@ std::vector<Canvas*> Canvas::RootCanvases() {
         if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder < b->_sortingOrder;
         return a->_enableSerial < b->_enableSerial;
     });
-    return roots;
 }
 
 } // namespace Platform

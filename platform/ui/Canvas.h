@@ -39,6 +39,8 @@ public:
 
     // Enabled canvases that have no canvas above them, in drawing order (back to front).
     static std::vector<Canvas*> RootCanvases();
+    // The same into a list the caller keeps, so that a per-frame caller allocates nothing.
+    static void RootCanvases(std::vector<Canvas*>& roots);
 
     void Awake() override;
     void OnEnable() override;
