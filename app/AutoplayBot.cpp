@@ -72,7 +72,7 @@ Foes LookAround() {
 }
 
 int CurrentState() {
-    const auto controllers = FindAll<GameStateController>();
+    const auto& controllers = FindAll<GameStateController>();
     return controllers.empty() ? -1 : controllers.front()->GetIntState();
 }
 
@@ -146,8 +146,8 @@ void AutoplayBot::OnFinishScreen(double now) {
     if (!_playRecorded) RecordFinishedPlay();
     if (!Ready(now) || Finished()) return;
     // Now and then a person takes the bonus level when it is offered.
-    if (Platform::Engine::Current().GetWorld().Find("BonusButton") &&
-        Platform::Random::Value() < kBonusChance && TapObjectNamed("BonusButton", now)) {
+    if (SceneQueries::Current().Find("BonusButton") && Platform::Random::Value() < kBonusChance &&
+        TapObjectNamed("BonusButton", now)) {
         return;
     }
     if (TapObjectNamed("NextButton", now) || TapObjectNamed("RestartButton", now)) {
@@ -157,13 +157,13 @@ void AutoplayBot::OnFinishScreen(double now) {
 }
 
 bool AutoplayBot::AnswerAdvertPage(double now) {
-    Platform::World& world = Platform::Engine::Current().GetWorld();
-    if (world.Find("Page")) {
+    SceneQueries& scene = SceneQueries::Current();
+    if (scene.Find("Page")) {
         // The ad network's full-screen page: its close button shows once the countdown allows.
         if (Ready(now)) TapObjectNamed("CloseButton", now);
         return true;
     }
-    if (!world.Find("FakeAdsScreen")) return false;
+    if (!scene.Find("FakeAdsScreen")) return false;
     if (!Ready(now)) return true;
     // A person skips the advert as soon as it lets them, and takes a rewarded video's reward.
     if (TapObjectNamed("CloseInterstitialButton", now) || TapObjectNamed("RecieveRewardButton", now) ||
@@ -174,7 +174,7 @@ bool AutoplayBot::AnswerAdvertPage(double now) {
 }
 
 bool AutoplayBot::TapObjectNamed(const char* name, double now) {
-    Platform::GameObject* object = Platform::Engine::Current().GetWorld().Find(name);
+    Platform::GameObject* object = SceneQueries::Current().Find(name);
     if (!object) return false;
     auto* rect = object->GetComponent<Platform::RectTransform>();
     if (!rect) return false;

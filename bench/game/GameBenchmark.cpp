@@ -26,9 +26,9 @@
 
 #include <array>
 #include <chrono>
-#include <map>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>

@@ -10,6 +10,11 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+    _name = std::move(name);
+    _world.HierarchyChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = _activeInHierarchy;

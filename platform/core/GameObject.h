@@ -26,7 +26,7 @@ public:
     const Transform& GetTransform() const { return _transform; }
 
     const std::string& GetName() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     const std::string& GetTag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }

@@ -53,7 +53,8 @@ void Routine::promise_type::Suspend(Wait&& wait) {
     record->wait = std::move(wait);
     Wait& stored = record->wait;
     if (stored.GetKind() == Wait::Kind::Seconds) stored._until = Time::GameTime() + stored.GetSeconds();
-    if (stored.GetKind() == Wait::Kind::RealSeconds) stored._until = Time::RealtimeSinceStartup() + stored.GetSeconds();
+    if (stored.GetKind() == Wait::Kind::RealSeconds)
+        stored._until = Time::RealtimeSinceStartup() + stored.GetSeconds();
 }
 
 RoutineRecord::~RoutineRecord() {

@@ -107,7 +107,9 @@ public:
         std::exception_ptr failure;
         // Frames come from blocks kept for reuse: routines start and end all the time.
         static void* operator new(std::size_t size) { return RoutineMemory::Allocate(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept { RoutineMemory::Release(frame, size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineMemory::Release(frame, size);
+        }
     };
 
     Routine(Routine&& other) noexcept : _handle(other._handle) { other._handle = nullptr; }

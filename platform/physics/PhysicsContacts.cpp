@@ -200,7 +200,8 @@ void PhysicsWorld::Contacts::Notify(Kind kind, Pair& pair) {
         notice.trigger = pair.trigger;
         notice.self = aIsSelf ? pair.a : pair.b;
         notice.other = aIsSelf ? pair.b : pair.a;
-        if (!pair.trigger) FillCollision(notice.collision, aIsSelf ? *a : *b, aIsSelf ? *b : *a, pair, aIsSelf);
+        if (!pair.trigger)
+            FillCollision(notice.collision, aIsSelf ? *a : *b, aIsSelf ? *b : *a, pair, aIsSelf);
     }
 }
 
@@ -240,7 +241,10 @@ void Gather(const GameObject& object, unsigned hook, std::vector<Ref<Component>>
 } // namespace
 
 unsigned PhysicsWorld::Contacts::HookFor(Kind kind, bool trigger) {
-    if (trigger) return kind == Kind::Enter ? HookTriggerEnter : kind == Kind::Stay ? HookTriggerStay : HookTriggerExit;
+    if (trigger)
+        return kind == Kind::Enter  ? HookTriggerEnter
+               : kind == Kind::Stay ? HookTriggerStay
+                                    : HookTriggerExit;
     return kind == Kind::Enter ? HookCollisionEnter : kind == Kind::Exit ? HookCollisionExit : 0u;
 }
 
@@ -256,7 +260,8 @@ void PhysicsWorld::Contacts::Deliver(const Notice& notice) {
     // The collider's own object hears it, and so does its body's object when that is another one.
     Gather(self->GetGameObject(), hook, receivers);
     const Rigidbody* body = self->GetAttachedRigidbody();
-    if (body && &body->GetGameObject() != &self->GetGameObject()) Gather(body->GetGameObject(), hook, receivers);
+    if (body && &body->GetGameObject() != &self->GetGameObject())
+        Gather(body->GetGameObject(), hook, receivers);
     struct Nesting {
         std::size_t& depth;
         explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
@@ -266,12 +271,23 @@ void PhysicsWorld::Contacts::Deliver(const Notice& notice) {
         Component* component = receiver.Get();
         if (!component || !component->IsActiveAndEnabled() || !notice.other) continue;
         switch (hook) {
-        case HookTriggerEnter: component->OnTriggerEnter(*other); break;
-        case HookTriggerStay: component->OnTriggerStay(*other); break;
-        case HookTriggerExit: component->OnTriggerExit(*other); break;
-        case HookCollisionEnter: component->OnCollisionEnter(notice.collision); break;
-        case HookCollisionExit: component->OnCollisionExit(notice.collision); break;
-        default: break;
+        case HookTriggerEnter:
+            component->OnTriggerEnter(*other);
+            break;
+        case HookTriggerStay:
+            component->OnTriggerStay(*other);
+            break;
+        case HookTriggerExit:
+            component->OnTriggerExit(*other);
+            break;
+        case HookCollisionEnter:
+            component->OnCollisionEnter(notice.collision);
+            break;
+        case HookCollisionExit:
+            component->OnCollisionExit(notice.collision);
+            break;
+        default:
+            break;
         }
     }
 }

@@ -98,7 +98,7 @@ private:
     std::vector<std::vector<ContactPoint>> _sparePoints; // point lists of ended pairs, for new ones
     PairIndex _index;
     std::uint64_t _step = 0;
-    std::size_t _seenOld = 0; // pairs of _pairs seen this step
+    std::size_t _seenOld = 0;     // pairs of _pairs seen this step
     std::vector<Notice> _notices; // reused from step to step; the first _noticeCount are this step's
     std::size_t _noticeCount = 0;
     // One list of receivers per nesting level of delivery (a handler may step physics itself).

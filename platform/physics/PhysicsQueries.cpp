@@ -65,7 +65,8 @@ private:
 };
 
 // The segment Bullet is asked about: "infinite" rays stop at a kilometre. False for no ray at all.
-bool Segment(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& end, float& distance) {
+bool Segment(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& end,
+             float& distance) {
     const float length = glm::length(direction);
     if (length < 1e-12f || !(maxDistance > 0)) return false;
     distance = std::min(maxDistance, 1000.0f);

@@ -53,15 +53,18 @@ TEST_F(ContactDeliveryTest, HandlersChangingTheirObjectMidDeliveryAreSafe) {
     };
     const std::vector<Case> cases = {
         {"nothing", [](World&, GameObject&, Recorder&, GameObject&) {}, {"enter Mover", "stay Mover"}},
-        {"disables the later recorder", [](World&, GameObject&, Recorder& later, GameObject&) { later.SetEnabled(false); },
+        {"disables the later recorder",
+         [](World&, GameObject&, Recorder& later, GameObject&) { later.SetEnabled(false); },
          {}},
         {"destroys the later recorder now",
-         [](World& world, GameObject&, Recorder& later, GameObject&) { world.DestroyImmediate(later); }, {}},
+         [](World& world, GameObject&, Recorder& later, GameObject&) { world.DestroyImmediate(later); },
+         {}},
         {"adds a recorder (it hears the next step)",
          [](World&, GameObject& zone, Recorder&, GameObject&) { zone.AddComponent<Recorder>(); },
          {"enter Mover", "stay Mover"}},
         {"destroys the visitor now",
-         [](World& world, GameObject&, Recorder&, GameObject& mover) { world.DestroyImmediate(mover); }, {}},
+         [](World& world, GameObject&, Recorder&, GameObject& mover) { world.DestroyImmediate(mover); },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
