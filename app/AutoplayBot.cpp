@@ -161,14 +161,14 @@ void AutoplayBot::OnGame(double now) {
 }
 
 bool AutoplayBot::AnswerAdvertPage(double now) {
-    Platform::World& world = Platform::Engine::Current().GetWorld();
-    if (world.Find("Page")) {
+    SceneQueries& scene = SceneQueries::Current();
+    if (scene.Find("Page")) {
         // The ad network's full-screen page: its close button shows once the countdown allows; a
         // rewarded video is watched to its end, or it pays nothing.
         if (Ready(now) && !RewardedVideoRunning()) TapObjectNamed("CloseButton", now);
         return true;
     }
-    if (!world.Find("FakeAdsScreen")) return false;
+    if (!scene.Find("FakeAdsScreen")) return false;
     if (!Ready(now)) return true;
     // A person skips the advert as soon as it lets them, and takes a rewarded video's reward.
     if (TapObjectNamed("CloseInterstitialButton", now) || TapObjectNamed("RecieveRewardButton", now) ||
@@ -179,7 +179,7 @@ bool AutoplayBot::AnswerAdvertPage(double now) {
 }
 
 bool AutoplayBot::TapObjectNamed(const char* name, double now) {
-    Platform::GameObject* object = Platform::Engine::Current().GetWorld().Find(name);
+    Platform::GameObject* object = SceneQueries::Current().Find(name);
     return object && TapObject(*object, now);
 }
 

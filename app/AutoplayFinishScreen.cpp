@@ -2,6 +2,7 @@
 // level when offered, and sometimes stops the wheel and watches the video for the bigger reward.
 
 #include "app/AutoplayBot.h"
+#include "app/SceneQueries.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -28,7 +29,7 @@ bool StaysOnFinishScreen() {
 }
 
 bool Visible(const char* name) {
-    return Platform::Engine::Current().GetWorld().Find(name) != nullptr;
+    return SceneQueries::Current().Find(name) != nullptr;
 }
 } // namespace
 
@@ -38,7 +39,7 @@ bool AutoplayBot::LetsItselfLose() {
 }
 
 bool AutoplayBot::RewardedVideoRunning() {
-    const Platform::GameObject* countdown = Platform::Engine::Current().GetWorld().Find("Countdown");
+    const Platform::GameObject* countdown = SceneQueries::Current().Find("Countdown");
     const auto* text = countdown ? countdown->GetComponent<Platform::Text>() : nullptr;
     return text && text->GetText().rfind("Reward in", 0) == 0;
 }

@@ -48,9 +48,10 @@ bool EnemyAI::SelfAlive() const {
 
 // Waits are built outside the routines' co_await expressions: GCC 12 destroys a closure that owns a
 // capture twice when it is built inside one.
+// Only this component's own routines wait on it, and they end with it, so `this` stays valid for as
+// long as the predicate is asked (and the small closure needs no heap block).
 Wait EnemyAI::UntilRecovered() const {
-    Platform::Ref<const EnemyAI> self(this);
-    return Wait::Until([self] { return !self || !self->_restoringAfterDamage; });
+    return Wait::Until([this] { return !_restoringAfterDamage; });
 }
 
 Wait EnemyAI::UntilStageInProgress(int index) const {

@@ -30,13 +30,18 @@ def write(root, relative, data):
 def project():
     return {
         "scenes": ["Game"] + [f"Level{i}" for i in range(1, len(scenes.LEVELS) + 1)] + ["Bonus1"],
-        "layers": ["Default", "TransparentFX", "IgnoreRaycast", "Fighters", "Triggers", "UI", "Ragdoll", "Walls"],
+        "layers": ["Default", "TransparentFX", "IgnoreRaycast", "Fighters", "Triggers", "UI", "Ragdoll", "Walls",
+                   "Enemies", "EnemyTriggers"],
         "tags": ["Player", "Enemy", "Wall", "TrashBin", "MainCamera"],
         "physics": {
             "gravity": [0, -9.81, 0],
             "queriesHitTriggers": True,
+            # Fighters is the player's side, Enemies the other; Triggers holds the player's damage
+            # reach and the stage zones, EnemyTriggers the enemies' damage reach.
             "ignoreCollisions": [["Ragdoll", "Fighters"], ["Ragdoll", "Triggers"], ["Triggers", "Triggers"],
-                             ["Fighters", "Fighters"]],
+                                 ["Fighters", "Fighters"], ["Ragdoll", "Enemies"], ["Ragdoll", "EnemyTriggers"],
+                                 ["Enemies", "Enemies"], ["Enemies", "Fighters"], ["EnemyTriggers", "Enemies"],
+                                 ["EnemyTriggers", "EnemyTriggers"], ["EnemyTriggers", "Triggers"]],
         },
     }
 

@@ -1,6 +1,8 @@
-// A level in full combat, frame by frame, next to its physics world stepped alone; and the whole
-// program letting the bot play ten plays headless, as wall time against the game time played.
+// A level in full combat, frame by frame, held against Bullet's own step of the same bodies; and
+// the whole program letting the bot play ten plays headless, as wall time against the game time
+// played.
 
+#include "AllocationCounter.h"
 #include "app/GameTypes.h"
 #include "app/glue/UiPresenter.h"
 #include "combat/health/BrakkaHealthSystem.h"
@@ -26,8 +28,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -94,10 +98,12 @@ public:
         }
         _engine->Frame(kFrame);
     }
-    void StepPhysicsAlone() { Platform::PhysicsWorld::Of(_engine->GetWorld()).Step(0.02f); }
+    void StepBulletAlone() { Physics().StepSimulationAlone(0.02f); }
     int Fighters() { return static_cast<int>(FindAll<Brakka::Unit>(_engine->GetWorld()).size()); }
+    int TouchingPairs() { return Physics().TouchingPairCount(); }
 
 private:
+    Platform::PhysicsWorld& Physics() { return Platform::PhysicsWorld::Of(_engine->GetWorld()); }
     void RunUntilState(Brakka::GameState wanted) {
         for (int i = 0; i < 1200; ++i) {
             const auto controllers = FindAll<Brakka::GameStateController>(_engine->GetWorld());
@@ -145,13 +151,64 @@ private:
     long _frame = 0;
 };
 
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Frame time of each crowd measured so far in this run, to hold the larger crowds against.
+std::map<int, double>& FrameSeconds() {
+    static std::map<int, double> seconds;
+    return seconds;
+}
+
+// One combat frame per iteration (the figure Google Benchmark prints), and after each frame,
+// outside the timing, one bare Bullet step of the same bodies. Counters: `bullet_ms` the bare
+// step, `frame_per_bullet` the ratio of the two, `allocs_per_frame` heap allocations in a frame,
+// `pairs` the touching collider pairs, and `vs_8_fighters` this frame against the 8-fighter one.
+void BM_CombatFrameAgainstBullet(benchmark::State& state) {
+    const int fighters = static_cast<int>(state.range(0));
+    Arena arena(fighters);
+    double frameTotal = 0;
+    double bulletTotal = 0;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = AllocationCounter::Count();
+        const auto start = std::chrono::steady_clock::now();
+        arena.Frame();
+        const double frame = Seconds(start);
+        allocations += AllocationCounter::Count() - before;
+        state.SetIterationTime(frame);
+        frameTotal += frame;
+        const auto bulletStart = std::chrono::steady_clock::now();
+        arena.StepBulletAlone();
+        bulletTotal += Seconds(bulletStart);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    FrameSeconds()[fighters] = frameTotal / n;
+    state.counters["fighters"] = arena.Fighters();
+    state.counters["pairs"] = arena.TouchingPairs();
+    state.counters["bullet_ms"] = bulletTotal / n * 1000.0;
+    state.counters["frame_per_bullet"] = bulletTotal > 0 ? frameTotal / bulletTotal : 0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    if (fighters != 8 && FrameSeconds().count(8)) {
+        state.counters["vs_8_fighters"] = FrameSeconds()[fighters] / FrameSeconds()[8];
+    }
+}
+BENCHMARK(BM_CombatFrameAgainstBullet)
+    ->Arg(8)
+    ->Arg(32)
+    ->Arg(128)
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_LevelCombatFrame(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));
     for (auto _ : state)
         arena.Frame();
     state.counters["fighters"] = arena.Fighters();
 }
-BENCHMARK(BM_LevelCombatFrame)->Arg(2)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelCombatFrame)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The same frame without health bars, damage numbers and arrows: the figure the frame with them is
 // held against.
@@ -162,14 +219,6 @@ void BM_LevelCombatFrameWithoutFeedback(benchmark::State& state) {
     state.counters["fighters"] = arena.Fighters();
 }
 BENCHMARK(BM_LevelCombatFrameWithoutFeedback)->Arg(8)->Unit(benchmark::kMillisecond);
-
-void BM_LevelPhysicsStepAlone(benchmark::State& state) {
-    Arena arena(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        arena.StepPhysicsAlone();
-    state.counters["fighters"] = arena.Fighters();
-}
-BENCHMARK(BM_LevelPhysicsStepAlone)->Arg(2)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMillisecond);
 
 // The whole program: brakka --headless --autoplay 10, wall time against the game time it played.
 void BM_AutoplayTenPlays(benchmark::State& state) {

@@ -4,9 +4,50 @@
 #include "platform/core/Resources.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <utility>
 
 namespace Platform {
+
+namespace {
+
+std::uint32_t LittleEndian32(const unsigned char* bytes) {
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+// What is wrong with the file's chunk layout, or null: a RIFF/WAVE header, a format chunk and a
+// data chunk that fit in the file. Cheap enough for load time; the samples are read on first play.
+const char* WavLayoutFault(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[12] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (in.gcount() != sizeof header || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0)
+        return "no RIFF/WAVE header";
+    std::error_code error;
+    const auto fileSize = std::filesystem::file_size(path, error);
+    if (error) return "cannot read its size";
+    bool format = false;
+    std::uint64_t at = sizeof header;
+    for (unsigned char chunk[8]; in.read(reinterpret_cast<char*>(chunk), sizeof chunk);) {
+        const std::uint64_t size = LittleEndian32(chunk + 4);
+        at += sizeof chunk;
+        if (at + size > fileSize) return "a chunk runs past the end of the file";
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16) return "a format chunk too short";
+            format = true;
+        }
+        if (std::memcmp(chunk, "data", 4) == 0) return format ? nullptr : "sound data before its format";
+        at += size + (size & 1); // chunks are padded to even sizes
+        in.seekg(static_cast<std::streamoff>(at));
+    }
+    return "no sound data";
+}
+
+} // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleavedStereo,
                                                   const std::string& name) {
@@ -49,9 +90,21 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, const std
 std::shared_ptr<AudioClip> AudioClip::LoadNamed(const std::string& name) {
     auto file = Resources::FindFile("sounds", name, ".wav");
     if (!file) return nullptr;
-    auto clip = LoadWav(file->string(), Resources::DisplayName(*file));
+    const std::string displayName = Resources::DisplayName(*file);
+    if (const char* fault = WavLayoutFault(*file)) {
+        throw ContentError(displayName, "", "", std::string("not a readable WAV sound (") + fault + ")");
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->_pendingPath = file->string();
+    clip->_displayName = displayName;
     clip->SetName(name);
     return clip;
+}
+
+void AudioClip::Decode() const {
+    if (_pendingPath.empty()) return;
+    const std::string path = std::exchange(_pendingPath, std::string());
+    _samples = std::move(LoadWav(path, _displayName)->_samples);
 }
 
 } // namespace Platform

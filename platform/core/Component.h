@@ -30,6 +30,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // The HookMask bits of the hooks its type overrides.
+    unsigned Hooks() const { return _hooks; }
 
     // The registered type of this component, when it has one.
     const TypeInfo* GetTypeInfo() const { return _typeInfo; }
@@ -68,7 +70,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     const TypeInfo* _typeInfo = nullptr;
-    unsigned _hooks = 0; // HookMask bits of the overridden per-frame hooks
+    unsigned _hooks = 0; // HookMask bits of the overridden hooks
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -78,14 +80,34 @@ private:
     int _routinesStarted = 0;
 };
 
-// Bits telling the world which per-frame hooks a component type overrides.
-enum HookMask : unsigned { HookUpdate = 1, HookFixedUpdate = 2, HookLateUpdate = 4 };
+// Bits telling the engine which hooks a component type overrides: the world keeps per-frame lists
+// of the first three, and physics notifications go only to the components that handle them.
+enum HookMask : unsigned {
+    HookUpdate = 1,
+    HookFixedUpdate = 2,
+    HookLateUpdate = 4,
+    HookTriggerEnter = 8,
+    HookTriggerStay = 16,
+    HookTriggerExit = 32,
+    HookCollisionEnter = 64,
+    HookCollisionExit = 128,
+};
+inline constexpr unsigned HookPhysics =
+    HookTriggerEnter | HookTriggerStay | HookTriggerExit | HookCollisionEnter | HookCollisionExit;
 
 template <class T> constexpr unsigned HookMaskOf() {
+    using Plain = void (Component::*)();
+    using OnTrigger = void (Component::*)(Collider&);
+    using OnCollision = void (Component::*)(const Collision&);
     unsigned mask = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= HookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= HookFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= HookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) mask |= HookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) mask |= HookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) mask |= HookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger>) mask |= HookTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>) mask |= HookTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>) mask |= HookTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>) mask |= HookCollisionEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>) mask |= HookCollisionExit;
     return mask;
 }
 

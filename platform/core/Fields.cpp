@@ -147,9 +147,10 @@ void ReadWiredEvent(WiredEventBase& event, const Json& value, LoadContext& ctx) 
 }
 
 void WiredEventBase::InvokePersistent(const EventArgument& eventArgument) const {
-    if (_persistent.empty()) return;
-    const std::vector<WiredListener> listeners = _persistent; // a listener may rewire the event
-    for (const auto& l : listeners) {
+    // By position, each listener copied before its call: a listener that rewires the event cannot
+    // pull the list from under the loop, and a raise copies no list (events fire on every hit).
+    for (std::size_t i = 0; i < _persistent.size(); ++i) {
+        const WiredListener l = _persistent[i];
         Object* target = l.target.Get();
         if (!target || !l.method) continue;
         void* self =

@@ -10,6 +10,11 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+    _name = std::move(name);
+    _world.HierarchyChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = _activeInHierarchy;
@@ -21,6 +26,7 @@ Component* GameObject::AttachComponentDeferred(std::unique_ptr<Component> compon
     component->_gameObject = this;
     component->_hooks = hooks;
     if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(*component));
+    if (hooks & HookPhysics) _physicsListeners.push_back(component.get());
     _components.push_back(std::move(component));
     return _components.back().get();
 }

@@ -26,7 +26,7 @@ public:
     const Transform& GetTransform() const { return _transform; }
 
     const std::string& GetName() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     const std::string& GetTag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
@@ -52,6 +52,8 @@ public:
     Component* AttachComponentDeferred(std::unique_ptr<Component> component, unsigned hooks);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // The components whose types handle trigger or collision notifications, in attach order.
+    const std::vector<Component*>& PhysicsListeners() const { return _physicsListeners; }
 
     template <class T> T* GetComponent() const {
         for (const auto& c : _components) {
@@ -119,6 +121,7 @@ private:
     std::size_t _worldIndex = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Component*> _physicsListeners;
 };
 
 template <class T> T* Component::GetComponent() const {

@@ -45,12 +45,16 @@ Wait Wait::For(RoutineHandle routine) {
 }
 
 void Routine::promise_type::Suspend(const Wait& wait) {
+    Suspend(Wait(wait));
+}
+
+void Routine::promise_type::Suspend(Wait&& wait) {
     if (!record) return;
-    record->wait = wait;
-    if (wait.GetKind() == Wait::Kind::Seconds) record->wait._until = Time::GameTime() + wait.GetSeconds();
-    if (wait.GetKind() == Wait::Kind::RealSeconds) {
-        record->wait._until = Time::RealtimeSinceStartup() + wait.GetSeconds();
-    }
+    record->wait = std::move(wait);
+    Wait& stored = record->wait;
+    if (stored.GetKind() == Wait::Kind::Seconds) stored._until = Time::GameTime() + stored.GetSeconds();
+    if (stored.GetKind() == Wait::Kind::RealSeconds)
+        stored._until = Time::RealtimeSinceStartup() + stored.GetSeconds();
 }
 
 RoutineRecord::~RoutineRecord() {

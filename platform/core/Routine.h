@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Coroutine.h"
+#include "platform/core/RoutineMemory.h"
 
 #include <exception>
 #include <functional>
@@ -54,6 +55,24 @@ public:
     }
     void await_resume() const noexcept {}
 
+    // A named wait may be awaited again, so it is copied; a temporary one is moved, which keeps
+    // its predicate from being copied (and allocated) each time a routine waits.
+    struct Awaiter {
+        Wait* wait;
+        bool movable;
+        bool await_ready() const noexcept { return false; }
+        template <class Promise> void await_suspend(co::coroutine_handle<Promise> handle) {
+            if (movable) {
+                handle.promise().Suspend(std::move(*wait));
+            } else {
+                handle.promise().Suspend(*wait);
+            }
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() & { return {this, false}; }
+    Awaiter operator co_await() && { return {this, true}; }
+
 private:
     friend struct RoutineRecord;
     friend class RoutineScheduler;
@@ -84,7 +103,13 @@ public:
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
         void Suspend(const Wait& wait);
+        void Suspend(Wait&& wait);
         std::exception_ptr failure;
+        // Frames come from blocks kept for reuse: routines start and end all the time.
+        static void* operator new(std::size_t size) { return RoutineMemory::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineMemory::Release(frame, size);
+        }
     };
 
     Routine(Routine&& other) noexcept : _handle(other._handle) { other._handle = nullptr; }

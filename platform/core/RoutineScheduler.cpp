@@ -14,7 +14,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
-    auto record = std::make_shared<RoutineRecord>();
+    auto record = std::allocate_shared<RoutineRecord>(RoutineAllocator<RoutineRecord>());
     record->handle = routine.Release();
     record->owner = owner;
     record->handle.promise().record = record.get();

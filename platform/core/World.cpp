@@ -25,6 +25,7 @@ GameObject& World::CreateObjectInactive(const std::string& name, Transform* pare
     GameObject& ref = *object;
     ref._worldIndex = _objects.size();
     _objects.push_back(std::move(object));
+    ++_hierarchyVersion;
     if (parent) {
         ref._scene = parent->GetGameObject()._scene;
         parent->_children.push_back(&ref._transform);
@@ -115,6 +116,7 @@ void World::ApplyActiveFlags(const std::vector<std::pair<GameObject*, bool>>& fl
 }
 
 void World::OnActiveChanged(GameObject& object, bool /*wasActiveInHierarchy*/) {
+    ++_hierarchyVersion; // also a change of parent, which moves the object in every search
     ActivateTree(object);
 }
 
@@ -126,6 +128,7 @@ void World::Propagate(GameObject& object, bool parentActive) {
         return;
     }
     object._activeInHierarchy = nowActive;
+    ++_hierarchyVersion;
     if (nowActive) {
         // Awake and OnEnable, component by component; a hook may add components, so index.
         for (std::size_t i = 0; i < object._components.size(); ++i) {
@@ -282,6 +285,8 @@ void World::DestroyImmediate(Component& component) {
     component.StopAllRoutines();
     component._destroyed = true;
     if (component._awoken) component.OnDestroy();
+    ++_hierarchyVersion;
+    std::erase(component._gameObject->_physicsListeners, &component);
     auto& list = component._gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
     if (it != list.end()) list.erase(it);
@@ -290,6 +295,7 @@ void World::DestroyImmediate(Component& component) {
 void World::DestroyImmediate(GameObject& object) {
     if (object._destroying && !object._activeInHierarchy && object._components.empty()) return;
     object._destroying = true;
+    ++_hierarchyVersion;
     // OnDisable through the normal path, then OnDestroy for the whole tree.
     if (object._activeInHierarchy) Propagate(object, false);
     if (object._transform.GetParent()) {

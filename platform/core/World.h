@@ -54,6 +54,10 @@ public:
     // Finds an active object by name among all loaded scenes.
     GameObject* Find(const std::string& name) const;
     std::size_t ObjectCount() const { return _objects.size(); }
+    // Changes whenever an object is made, destroyed, shown or hidden, or a component destroyed:
+    // what a search of the scene found stays true while it does not change.
+    std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+    void HierarchyChanged() { ++_hierarchyVersion; }
 
     // Lifecycle of a tree that was just built: Awake and OnEnable where active.
     void ActivateTree(GameObject& root);
@@ -111,6 +115,7 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
     Scene* _persistentScene = nullptr;
+    std::uint64_t _hierarchyVersion = 0;
     std::vector<Component*> _lists[ListCount];
     bool _listDirty[ListCount] = {};
     std::vector<Ref<Component>> _pendingStarts;

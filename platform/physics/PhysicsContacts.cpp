@@ -2,6 +2,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsInternal.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 using namespace BulletMath;
@@ -42,6 +44,18 @@ FilterSide Describe(const btCollisionObject& object) {
     return side;
 }
 
+// How far apart two objects' closest points may be and still touch. The fixed offset serves
+// shapes of everyday sizes; a huge shape (a trigger grown over the whole arena) computes its
+// distances with a float error that grows with its size, so it gets a margin in proportion, or
+// what it holds would flicker out and back in from one step to the next.
+float TouchTolerance(const btCollisionObject& a, const btCollisionObject& b) {
+    btVector3 center;
+    btScalar radiusA = 0, radiusB = 0;
+    a.getCollisionShape()->getBoundingSphere(center, radiusA);
+    b.getCollisionShape()->getBoundingSphere(center, radiusB);
+    return std::max(ContactOffset, static_cast<float>(std::max(radiusA, radiusB)) * 1e-4f);
+}
+
 Vector3 VelocityAt(const Collider& collider, const Vector3& point) {
     const Rigidbody* body = collider.GetAttachedRigidbody();
     return body ? body->GetPointVelocity(point) : Vector3(0);
@@ -64,18 +78,17 @@ bool PhysicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
 // --- collecting --------------------------------------------------------------------------------
 
 void PhysicsWorld::Contacts::Collect(btCollisionDispatcher& dispatcher) {
-    for (auto& [key, pair] : pairs) {
-        pair.seen = false;
-        pair.impulseOnA = Vector3(0);
-        pair.points.clear();
-    }
+    ++_step;
+    _seenOld = 0;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        const float tolerance = TouchTolerance(*manifold.getBody0(), *manifold.getBody1());
         Pair* last = nullptr; // the points of one manifold nearly always belong to one pair
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
-            if (point.getDistance() > ContactOffset) continue;
+            if (point.getDistance() > tolerance) continue;
             Collider* c0 = ResolveCollider(manifold.getBody0(), point.m_index0);
             Collider* c1 = ResolveCollider(manifold.getBody1(), point.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
@@ -89,16 +102,34 @@ void PhysicsWorld::Contacts::Collect(btCollisionDispatcher& dispatcher) {
 }
 
 PhysicsWorld::Contacts::Pair& PhysicsWorld::Contacts::Find(Collider& a, Collider& b) {
-    Pair& pair = pairs[Key{a.GetInstanceID(), b.GetInstanceID()}];
-    if (!pair.a) {
+    const std::uint32_t at = _index.Find(a.GetInstanceID(), b.GetInstanceID());
+    if (at == PairIndex::None) {
+        const auto position = static_cast<std::uint32_t>(_fresh.size());
+        Pair& pair = _fresh.emplace_back();
+        if (!_sparePoints.empty()) {
+            pair.points.swap(_sparePoints.back());
+            _sparePoints.pop_back();
+        }
+        pair.key = {a.GetInstanceID(), b.GetInstanceID()};
         pair.a = &a;
         pair.b = &b;
+        _index.Insert(pair.key.a, pair.key.b, position | FreshBit);
+        return pair;
     }
-    return pair;
+    return (at & FreshBit) ? _fresh[at & ~FreshBit] : _pairs[at];
+}
+
+// The first point of a pair in a step replaces what the pair held from the step before.
+void PhysicsWorld::Contacts::Touch(Pair& pair) {
+    if (pair.seenStep == _step) return;
+    if (!pair.isNew) ++_seenOld;
+    pair.seenStep = _step;
+    pair.impulseOnA = Vector3(0);
+    pair.points.clear();
 }
 
 void PhysicsWorld::Contacts::AddPoint(Pair& pair, const btManifoldPoint& point, bool swapped) {
-    pair.seen = true;
+    Touch(pair);
     // Bullet's normal points from the manifold's second body toward its first.
     const Vector3 normal = FromBt(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
     pair.impulseOnA += normal * point.getAppliedImpulse();
@@ -109,35 +140,79 @@ void PhysicsWorld::Contacts::AddPoint(Pair& pair, const btManifoldPoint& point, 
 // --- notifying ---------------------------------------------------------------------------------
 
 void PhysicsWorld::Contacts::Dispatch() {
-    _notices.clear();
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        Pair& pair = it->second;
-        Collider* a = pair.a.Get();
-        Collider* b = pair.b.Get();
-        const bool trigger = a && b && (a->IsTrigger() || b->IsTrigger());
-        if (!pair.seen) {
-            Notify(Kind::Exit, pair);
-            it = pairs.erase(it);
-            continue;
-        }
-        if (pair.isNew) {
-            pair.trigger = trigger;
-            pair.isNew = false;
-            Notify(Kind::Enter, pair);
-        } else if (pair.trigger != trigger) {
-            // A collider became or stopped being a trigger while touching: end one kind, begin the other.
-            Notify(Kind::Exit, pair);
-            pair.trigger = trigger;
-            Notify(Kind::Enter, pair);
-        } else if (pair.trigger) {
-            Notify(Kind::Stay, pair);
-        }
-        ++it;
+    _noticeCount = 0;
+    if (_fresh.empty() && _seenOld == _pairs.size()) {
+        for (Pair& pair : _pairs)
+            Visit(pair);
+    } else {
+        MergeFresh();
     }
     // Deliver only once the pair table is settled: handlers may add or remove colliders.
-    for (Notice& notice : _notices)
-        Deliver(notice);
-    _notices.clear();
+    for (std::size_t i = 0; i < _noticeCount; ++i)
+        Deliver(_notices[i]);
+}
+
+// Pairs that began join the table in key order, pairs that ended leave it; notifications go out
+// in key order as the table is walked.
+void PhysicsWorld::Contacts::MergeFresh() {
+    std::sort(_fresh.begin(), _fresh.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    _merged.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < _pairs.size() || j < _fresh.size()) {
+        const bool takeOld = j == _fresh.size() || (i < _pairs.size() && _pairs[i].key < _fresh[j].key);
+        Pair& pair = takeOld ? _pairs[i++] : _fresh[j++];
+        if (pair.seenStep != _step && !StillInside(pair)) {
+            Leave(pair);
+            _sparePoints.push_back(std::move(pair.points));
+            continue;
+        }
+        Visit(pair);
+        _merged.push_back(std::move(pair));
+    }
+    _pairs.swap(_merged);
+    _merged.clear();
+    _fresh.clear();
+    _index.Clear();
+    for (std::size_t k = 0; k < _pairs.size(); ++k)
+        _index.Insert(_pairs[k].key.a, _pairs[k].key.b, static_cast<std::uint32_t>(k));
+}
+
+void PhysicsWorld::Contacts::Visit(Pair& pair) {
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
+    const bool trigger = a && b && (a->IsTrigger() || b->IsTrigger());
+    if (pair.isNew) {
+        pair.trigger = trigger;
+        pair.isNew = false;
+        Notify(Kind::Enter, pair);
+    } else if (pair.trigger != trigger) {
+        // A collider became or stopped being a trigger while touching: end one kind, begin the other.
+        Notify(Kind::Exit, pair);
+        pair.trigger = trigger;
+        Notify(Kind::Enter, pair);
+    } else if (pair.trigger) {
+        Notify(Kind::Stay, pair);
+    }
+}
+
+// Bullet's penetration solver can lose a small shape deep inside a very large trigger for a step
+// (no contact point at all); a collider whose centre is still inside the trigger has not left it.
+bool PhysicsWorld::Contacts::StillInside(Pair& pair) {
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
+    if (!pair.trigger || !a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) return false;
+    const bool inside = (a->IsTrigger() && a->ContainsPoint(b->WorldCenter())) ||
+                        (b->IsTrigger() && b->ContainsPoint(a->WorldCenter()));
+    if (inside) Touch(pair);
+    return inside;
+}
+
+// A pair no longer touching: it ends with no contact points and no impulse.
+void PhysicsWorld::Contacts::Leave(Pair& pair) {
+    pair.impulseOnA = Vector3(0);
+    pair.points.clear();
+    Notify(Kind::Exit, pair);
 }
 
 void PhysicsWorld::Contacts::Notify(Kind kind, Pair& pair) {
@@ -145,58 +220,100 @@ void PhysicsWorld::Contacts::Notify(Kind kind, Pair& pair) {
     Collider* b = pair.b.Get();
     if (!a || !b) return; // a destroyed collider leaves without notice
     if (!pair.trigger && kind == Kind::Stay) return;
-    _notices.push_back({kind, pair.trigger, pair.a, pair.b, {}});
-    _notices.push_back({kind, pair.trigger, pair.b, pair.a, {}});
-    if (pair.trigger) return;
-    _notices[_notices.size() - 2].collision = MakeCollision(*a, *b, pair, true);
-    _notices.back().collision = MakeCollision(*b, *a, pair, false);
+    for (const bool aIsSelf : {true, false}) {
+        Notice& notice = NextNotice();
+        notice.kind = kind;
+        notice.trigger = pair.trigger;
+        notice.self = aIsSelf ? pair.a : pair.b;
+        notice.other = aIsSelf ? pair.b : pair.a;
+        if (!pair.trigger)
+            FillCollision(notice.collision, aIsSelf ? *a : *b, aIsSelf ? *b : *a, pair, aIsSelf);
+    }
 }
 
-Collision PhysicsWorld::Contacts::MakeCollision(Collider& self, Collider& other, const Pair& pair,
-                                                bool selfIsA) const {
-    Collision collision;
-    collision.collider = &other;
-    collision.thisCollider = &self;
-    collision.rigidbody = other.GetAttachedRigidbody();
-    collision.gameObject = &other.GetGameObject();
-    collision.layer = other.GetGameObject().GetLayer();
-    collision.tag = other.GetGameObject().GetTag();
+PhysicsWorld::Contacts::Notice& PhysicsWorld::Contacts::NextNotice() {
+    if (_noticeCount == _notices.size()) _notices.emplace_back();
+    return _notices[_noticeCount++];
+}
+
+void PhysicsWorld::Contacts::FillCollision(Collision& out, Collider& self, Collider& other, const Pair& pair,
+                                           bool selfIsA) const {
+    out.collider = &other;
+    out.thisCollider = &self;
+    out.rigidbody = other.GetAttachedRigidbody();
+    out.gameObject = &other.GetGameObject();
+    out.layer = other.GetGameObject().GetLayer();
+    out.tag = other.GetGameObject().GetTag();
     const float sign = selfIsA ? 1.0f : -1.0f;
-    collision.impulse = pair.impulseOnA * sign;
-    collision.contacts.reserve(pair.points.size());
+    out.impulse = pair.impulseOnA * sign;
+    out.contacts.clear();
     for (const ContactPoint& p : pair.points)
-        collision.contacts.push_back({p.point, p.normal * sign, p.separation});
+        out.contacts.push_back({p.point, p.normal * sign, p.separation});
+    out.relativeVelocity = Vector3(0);
     if (!pair.points.empty()) {
         const Vector3 at = pair.points.front().point;
-        collision.relativeVelocity = VelocityAt(other, at) - VelocityAt(self, at);
+        out.relativeVelocity = VelocityAt(other, at) - VelocityAt(self, at);
     }
-    return collision;
 }
 
-void PhysicsWorld::Contacts::Deliver(Notice& notice) {
+namespace {
+
+void Gather(const GameObject& object, unsigned hook, std::vector<Ref<Component>>& out) {
+    for (Component* component : object.PhysicsListeners()) {
+        if (component->Hooks() & hook) out.emplace_back(component);
+    }
+}
+
+} // namespace
+
+unsigned PhysicsWorld::Contacts::HookFor(Kind kind, bool trigger) {
+    if (trigger)
+        return kind == Kind::Enter  ? HookTriggerEnter
+               : kind == Kind::Stay ? HookTriggerStay
+                                    : HookTriggerExit;
+    return kind == Kind::Enter ? HookCollisionEnter : kind == Kind::Exit ? HookCollisionExit : 0u;
+}
+
+void PhysicsWorld::Contacts::Deliver(const Notice& notice) {
     Collider* self = notice.self.Get();
     Collider* other = notice.other.Get();
     if (!self || !other) return;
+    const unsigned hook = HookFor(notice.kind, notice.trigger);
+    if (_receivers.size() <= _depth) _receivers.emplace_back();
+    // Receivers are held weakly: a handler may destroy its own object, or another one, mid-delivery.
+    std::vector<Ref<Component>>& receivers = _receivers[_depth];
+    receivers.clear();
     // The collider's own object hears it, and so does its body's object when that is another one.
-    _targets.clear();
-    for (const auto& c : self->GetGameObject().Components())
-        _targets.emplace_back(c.get());
+    Gather(self->GetGameObject(), hook, receivers);
     const Rigidbody* body = self->GetAttachedRigidbody();
-    if (body && &body->GetGameObject() != &self->GetGameObject()) {
-        for (const auto& c : body->GetGameObject().Components())
-            _targets.emplace_back(c.get());
-    }
-    const std::vector<Ref<Component>> targets = _targets; // handlers may notify again
-    for (const Ref<Component>& target : targets) {
-        Component* component = target.Get();
+    if (body && &body->GetGameObject() != &self->GetGameObject())
+        Gather(body->GetGameObject(), hook, receivers);
+    struct Nesting {
+        std::size_t& depth;
+        explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
+        ~Nesting() { --depth; }
+    } nesting(_depth);
+    for (const Ref<Component>& receiver : receivers) {
+        Component* component = receiver.Get();
         if (!component || !component->IsActiveAndEnabled() || !notice.other) continue;
-        if (notice.trigger) {
-            if (notice.kind == Kind::Enter) component->OnTriggerEnter(*other);
-            if (notice.kind == Kind::Stay) component->OnTriggerStay(*other);
-            if (notice.kind == Kind::Exit) component->OnTriggerExit(*other);
-        } else {
-            if (notice.kind == Kind::Enter) component->OnCollisionEnter(notice.collision);
-            if (notice.kind == Kind::Exit) component->OnCollisionExit(notice.collision);
+        switch (hook) {
+        case HookTriggerEnter:
+            component->OnTriggerEnter(*other);
+            break;
+        case HookTriggerStay:
+            component->OnTriggerStay(*other);
+            break;
+        case HookTriggerExit:
+            component->OnTriggerExit(*other);
+            break;
+        case HookCollisionEnter:
+            component->OnCollisionEnter(notice.collision);
+            break;
+        case HookCollisionExit:
+            component->OnCollisionExit(notice.collision);
+            break;
+        default:
+            break;
         }
     }
 }

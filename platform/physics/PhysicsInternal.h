@@ -4,6 +4,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PairIndex.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -11,7 +12,7 @@
 
 #include <compare>
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <vector>
 
 namespace Platform {
@@ -41,7 +42,10 @@ struct PhysicsWorld::Simulation {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
-// Touching pairs from one step to the next, and the notifications they cause.
+// Touching pairs from one step to the next, and the notifications they cause. The pairs stay in
+// the order of their instance numbers, so notifications go out in the same order every run; a
+// pair is found in constant time through the index, and a step in which no pair began or ended
+// walks the pairs once and changes no table.
 struct PhysicsWorld::Contacts {
     struct Key {
         std::uint64_t a;
@@ -49,18 +53,19 @@ struct PhysicsWorld::Contacts {
         auto operator<=>(const Key&) const = default;
     };
     struct Pair {
+        Key key{0, 0};
         Ref<Collider> a; // the collider with the smaller instance number
         Ref<Collider> b;
         bool trigger = false;
-        bool seen = false;
         bool isNew = true;
+        std::uint64_t seenStep = 0; // the last step whose contacts included this pair
         Vector3 impulseOnA{0, 0, 0};
         std::vector<ContactPoint> points; // normals from b toward a
     };
     enum class Kind { Enter, Stay, Exit };
     struct Notice {
-        Kind kind;
-        bool trigger;
+        Kind kind = Kind::Enter;
+        bool trigger = false;
         Ref<Collider> self;
         Ref<Collider> other;
         Collision collision; // contacts only
@@ -70,18 +75,36 @@ struct PhysicsWorld::Contacts {
     void Collect(btCollisionDispatcher& dispatcher);
     // Sends the notifications of the last Collect to the components involved.
     void Dispatch();
-
-    std::map<Key, Pair> pairs;
+    std::size_t PairCount() const { return _pairs.size(); }
 
 private:
-    Pair& Find(Collider& a, Collider& b);
-    void AddPoint(Pair& pair, const btManifoldPoint& point, bool swapped);
-    void Notify(Kind kind, Pair& pair);
-    Collision MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA) const;
-    void Deliver(Notice& notice);
+    static constexpr std::uint32_t FreshBit = 0x80000000u; // index values of pairs new this step
 
-    std::vector<Notice> _notices;
-    std::vector<Ref<Component>> _targets;
+    Pair& Find(Collider& a, Collider& b);
+    void Touch(Pair& pair);
+    void AddPoint(Pair& pair, const btManifoldPoint& point, bool swapped);
+    void Visit(Pair& pair);
+    bool StillInside(Pair& pair);
+    void Leave(Pair& pair);
+    void MergeFresh();
+    void Notify(Kind kind, Pair& pair);
+    Notice& NextNotice();
+    void FillCollision(Collision& out, Collider& self, Collider& other, const Pair& pair, bool selfIsA) const;
+    static unsigned HookFor(Kind kind, bool trigger);
+    void Deliver(const Notice& notice);
+
+    std::vector<Pair> _pairs; // in key order
+    std::vector<Pair> _fresh; // begun this step, in the order Bullet reported them
+    std::vector<Pair> _merged;
+    std::vector<std::vector<ContactPoint>> _sparePoints; // point lists of ended pairs, for new ones
+    PairIndex _index;
+    std::uint64_t _step = 0;
+    std::size_t _seenOld = 0;     // pairs of _pairs seen this step
+    std::vector<Notice> _notices; // reused from step to step; the first _noticeCount are this step's
+    std::size_t _noticeCount = 0;
+    // One list of receivers per nesting level of delivery (a handler may step physics itself).
+    std::deque<std::vector<Ref<Component>>> _receivers;
+    std::size_t _depth = 0;
 };
 
 } // namespace Platform

@@ -10,13 +10,15 @@ using namespace BulletMath;
 
 namespace {
 
-// Collects every accepted hit along the ray; filtering happens per collider, since the colliders
-// of one body may sit on objects with different layers.
+// Collects every accepted hit along the ray, or only the nearest one (the first reported among
+// equals); filtering happens per collider, since the colliders of one body may sit on objects
+// with different layers.
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
-    RayCollector(const Vector3& origin, const Vector3& end, float length, std::int32_t mask, bool triggers)
+    RayCollector(const Vector3& origin, const Vector3& end, float length, std::int32_t mask, bool triggers,
+                 bool nearestOnly)
         : _origin(origin), _end(end), _length(length), _mask(static_cast<std::uint32_t>(mask)),
-          _triggers(triggers) {}
+          _triggers(triggers), _nearestOnly(nearestOnly) {}
 
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
 
@@ -32,12 +34,19 @@ public:
         if (!normalInWorldSpace) normal = result.m_collisionObject->getWorldTransform().getBasis() * normal;
         hit.normal = FromBt(normal.normalized());
         hit.distance = _length * static_cast<float>(result.m_hitFraction);
-        hits.push_back(hit);
         m_collisionObject = result.m_collisionObject;
-        return m_closestHitFraction; // keep looking: every hit is wanted
+        if (!_nearestOnly) {
+            hits.push_back(hit);
+        } else if (!hasNearest || hit.distance < nearest.distance) {
+            nearest = hit;
+            hasNearest = true;
+        }
+        return m_closestHitFraction; // keep looking: Bullet reports hits in no particular order
     }
 
     std::vector<RaycastHit> hits;
+    RaycastHit nearest;
+    bool hasNearest = false;
 
 private:
     bool Accepts(const Collider& collider) const {
@@ -52,7 +61,18 @@ private:
     float _length;
     std::uint32_t _mask;
     bool _triggers;
+    bool _nearestOnly;
 };
+
+// The segment Bullet is asked about: "infinite" rays stop at a kilometre. False for no ray at all.
+bool Segment(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& end,
+             float& distance) {
+    const float length = glm::length(direction);
+    if (length < 1e-12f || !(maxDistance > 0)) return false;
+    distance = std::min(maxDistance, 1000.0f);
+    end = origin + direction / length * distance;
+    return true;
+}
 
 bool HitsTriggers(QueryTriggerInteraction triggers) {
     if (triggers == QueryTriggerInteraction::UseGlobal) return Physics::QueriesHitTriggers();
@@ -64,12 +84,10 @@ bool HitsTriggers(QueryTriggerInteraction triggers) {
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
                                                  float maxDistance, std::int32_t layerMask,
                                                  QueryTriggerInteraction triggers) const {
-    const float length = glm::length(direction);
-    if (length < 1e-12f || !(maxDistance > 0)) return {};
-    // Bullet needs a finite segment; "infinite" rays stop at a kilometre.
-    const float distance = std::min(maxDistance, 1000.0f);
-    const Vector3 end = origin + direction / length * distance;
-    RayCollector collector(origin, end, distance, layerMask, HitsTriggers(triggers));
+    Vector3 end;
+    float distance = 0;
+    if (!Segment(origin, direction, maxDistance, end, distance)) return {};
+    RayCollector collector(origin, end, distance, layerMask, HitsTriggers(triggers), false);
     _dynamics->rayTest(ToBt(origin), ToBt(end), collector);
     std::stable_sort(collector.hits.begin(), collector.hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -79,9 +97,13 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                            float maxDistance, std::int32_t layerMask,
                            QueryTriggerInteraction triggers) const {
-    std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
-    if (hits.empty()) return false;
-    hit = hits.front();
+    Vector3 end;
+    float distance = 0;
+    if (!Segment(origin, direction, maxDistance, end, distance)) return false;
+    RayCollector collector(origin, end, distance, layerMask, HitsTriggers(triggers), true);
+    _dynamics->rayTest(ToBt(origin), ToBt(end), collector);
+    if (!collector.hasNearest) return false;
+    hit = collector.nearest;
     return true;
 }
 

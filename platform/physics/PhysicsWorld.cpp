@@ -86,6 +86,14 @@ void PhysicsWorld::Simulate(float dt) {
     _collected = true;
 }
 
+void PhysicsWorld::StepSimulationAlone(float dt) {
+    if (dt > 0) _dynamics->stepSimulation(dt, 0, dt);
+}
+
+int PhysicsWorld::TouchingPairCount() const {
+    return static_cast<int>(_contacts->PairCount());
+}
+
 void PhysicsWorld::Notify() {
     if (!_collected) return;
     _collected = false;

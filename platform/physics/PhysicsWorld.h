@@ -43,6 +43,11 @@ public:
     // Contact and trigger notifications of the last step.
     void Notify();
     long StepCount() const { return _stepCount; }
+    // Bullet's own step of the same bodies, with none of the engine's work around it (no syncing,
+    // no contact bookkeeping): the yardstick that benchmarks hold a whole frame against.
+    void StepSimulationAlone(float dt);
+    // Pairs of colliders touching after the last step.
+    int TouchingPairCount() const;
 
     bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                  std::int32_t layerMask, QueryTriggerInteraction triggers) const;

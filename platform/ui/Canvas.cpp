@@ -77,6 +77,12 @@ void Canvas::OnDisable() {
 
 std::vector<Canvas*> Canvas::RootCanvases(bool overlaysOnly) {
     std::vector<Canvas*> roots;
+    RootCanvases(roots, overlaysOnly);
+    return roots;
+}
+
+void Canvas::RootCanvases(std::vector<Canvas*>& roots, bool overlaysOnly) {
+    roots.clear();
     for (Canvas* canvas : Enabled()) {
         // Skipped before the walk up the parents, which is the costly part for canvases deep in
         // the scene (a bar over every fighter).
@@ -88,7 +94,8 @@ std::vector<Canvas*> Canvas::RootCanvases(bool overlaysOnly) {
         }
         if (!nested) roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    // The enabling serial breaks every tie, so a plain sort (which needs no buffer) keeps the order stable.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         // World-space canvases sit in the scene, so they go under every overlay.
         const bool aWorld = a->_renderMode == CanvasRenderMode::WorldSpace;
         const bool bWorld = b->_renderMode == CanvasRenderMode::WorldSpace;
@@ -96,7 +103,6 @@ std::vector<Canvas*> Canvas::RootCanvases(bool overlaysOnly) {
         if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder < b->_sortingOrder;
         return a->_enableSerial < b->_enableSerial;
     });
-    return roots;
 }
 
 } // namespace Platform

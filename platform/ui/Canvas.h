@@ -40,6 +40,8 @@ public:
     // Enabled canvases that have no canvas above them, in drawing order (back to front).
     // overlaysOnly: only the overlay ones (those that take presses).
     static std::vector<Canvas*> RootCanvases(bool overlaysOnly = false);
+    // The same into a list the caller keeps, so that a per-frame caller allocates nothing.
+    static void RootCanvases(std::vector<Canvas*>& roots, bool overlaysOnly = false);
 
     void Awake() override;
     void OnEnable() override;

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace Platform {
 
@@ -15,28 +16,49 @@ namespace {
 
 UiSystem* current = nullptr;
 
-template <class H> std::vector<Ref<Component>> HandlersOn(GameObject& object) {
-    std::vector<Ref<Component>> handlers;
-    if (!object.IsActiveInHierarchy()) return handlers;
+template <class H> void HandlersOn(GameObject& object, std::vector<Ref<Component>>& handlers) {
+    if (!object.IsActiveInHierarchy()) return;
     for (const auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled()) continue;
         if (dynamic_cast<H*>(component.get())) handlers.emplace_back(component.get());
     }
-    return handlers;
+}
+
+template <class H> bool HasHandler(GameObject& object) {
+    if (!object.IsActiveInHierarchy()) return false;
+    for (const auto& component : object.Components()) {
+        if (component->IsActiveAndEnabled() && dynamic_cast<H*>(component.get())) return true;
+    }
+    return false;
 }
 
 // The object itself or the nearest parent that handles H.
 template <class H> GameObject* HandlerObject(GameObject* start) {
     for (Transform* t = start ? &start->GetTransform() : nullptr; t; t = t->GetParent()) {
-        if (!HandlersOn<H>(t->GetGameObject()).empty()) return &t->GetGameObject();
+        if (HasHandler<H>(t->GetGameObject())) return &t->GetGameObject();
     }
     return nullptr;
 }
 
+// Lists of handlers, one per nesting level (a handler may raise pointer events itself), kept so
+// that a press allocates nothing once the lists have grown.
+std::deque<std::vector<Ref<Component>>>& HandlerLists() {
+    static std::deque<std::vector<Ref<Component>>> lists;
+    return lists;
+}
+std::size_t handlerDepth = 0;
+
 // Calls every H on the object; a handler may destroy or hide things, so each is re-checked.
 template <class H, class Call> bool Execute(GameObject* object, Call call) {
     if (!object) return false;
-    const auto handlers = HandlersOn<H>(*object);
+    if (HandlerLists().size() <= handlerDepth) HandlerLists().emplace_back();
+    std::vector<Ref<Component>>& handlers = HandlerLists()[handlerDepth];
+    handlers.clear();
+    HandlersOn<H>(*object, handlers);
+    struct Nesting {
+        Nesting() { ++handlerDepth; }
+        ~Nesting() { --handlerDepth; }
+    } nesting;
     for (const Ref<Component>& handler : handlers) {
         if (Component* c = handler.Get(); c && c->IsActiveAndEnabled()) call(*dynamic_cast<H*>(c));
     }
@@ -51,10 +73,9 @@ void LayoutTree(Transform& transform) {
         if (!component->IsActiveAndEnabled()) continue;
         if (auto* controller = dynamic_cast<ILayoutController*>(component.get())) controller->ApplyLayout();
     }
-    // A layout may reorder nothing, but a handler could re-parent; walk a copy.
-    const std::vector<Transform*> children = transform.Children();
-    for (Transform* child : children)
-        LayoutTree(*child);
+    // A layout moves nothing in the tree; walking by position stays safe even if a handler did.
+    for (std::size_t i = 0; i < transform.Children().size(); ++i)
+        LayoutTree(*transform.Children()[i]);
 }
 
 void CollectGraphics(Transform& transform, std::vector<Graphic*>& out) {
@@ -92,13 +113,14 @@ void UiSystem::ProcessFrame() {
     // bars over every fighter) are placed when the frame is drawn.
     UpdateLayout(Input::ScreenSize(), true);
     // Copy: a handler may queue more input, which belongs to the next frame anyway.
-    const std::vector<PointerEvent> events = Input::PointerEvents();
-    for (const PointerEvent& event : events)
+    _events.assign(Input::PointerEvents().begin(), Input::PointerEvents().end());
+    for (const PointerEvent& event : _events)
         Dispatch(event);
 }
 
 void UiSystem::UpdateLayout(Vector2 screenSize, bool overlaysOnly) {
-    for (Canvas* canvas : Canvas::RootCanvases(overlaysOnly)) {
+    Canvas::RootCanvases(_roots, overlaysOnly);
+    for (Canvas* canvas : _roots) {
         canvas->Fit(screenSize);
         LayoutTree(canvas->GetTransform());
     }
@@ -113,16 +135,22 @@ std::vector<Graphic*> UiSystem::GraphicsInDrawOrder() const {
 
 std::vector<Graphic*> UiSystem::Raycast(Vector2 screenPoint) const {
     std::vector<Graphic*> hits;
-    for (Canvas* canvas : Canvas::RootCanvases(true)) {
+    RaycastInto(screenPoint, hits);
+    return hits;
+}
+
+void UiSystem::RaycastInto(Vector2 screenPoint, std::vector<Graphic*>& hits) const {
+    hits.clear();
+    Canvas::RootCanvases(_raycastRoots, true);
+    for (Canvas* canvas : _raycastRoots) {
         if (canvas->GetRenderMode() != CanvasRenderMode::ScreenSpaceOverlay) continue;
-        std::vector<Graphic*> graphics;
-        CollectGraphics(canvas->GetTransform(), graphics);
-        for (Graphic* g : graphics) {
+        _raycastGraphics.clear();
+        CollectGraphics(canvas->GetTransform(), _raycastGraphics);
+        for (Graphic* g : _raycastGraphics) {
             if (g->GetRaycastTarget() && g->HitTest(screenPoint)) hits.push_back(g);
         }
     }
     std::reverse(hits.begin(), hits.end()); // drawn last is in front
-    return hits;
 }
 
 void UiSystem::BuildDrawList(UiDrawList& list) {
@@ -154,8 +182,8 @@ void UiSystem::Dispatch(const PointerEvent& event) {
     data.delta = event.position - data.position;
     if (event.phase == PointerPhase::Down && !state.pressed) data.delta = {0, 0};
     data.position = event.position;
-    const std::vector<Graphic*> hits = Raycast(event.position);
-    const Ref<GameObject> hit(hits.empty() ? nullptr : &hits.front()->GetGameObject());
+    RaycastInto(event.position, _hits);
+    const Ref<GameObject> hit(_hits.empty() ? nullptr : &_hits.front()->GetGameObject());
     data.pointerCurrentRaycast = hit;
     switch (event.phase) {
     case PointerPhase::Down:
@@ -171,7 +199,10 @@ void UiSystem::Dispatch(const PointerEvent& event) {
 }
 
 void UiSystem::Hover(PointerState& state, GameObject* target) {
-    std::vector<Ref<GameObject>> chain;
+    // Both lists are kept from call to call; handlers below use only copies made before them.
+    std::vector<Ref<GameObject>>& chain = _hoverChain;
+    std::vector<Ref<GameObject>>& previous = _hoverPrevious;
+    chain.clear();
     for (Transform* t = target ? &target->GetTransform() : nullptr; t; t = t->GetParent()) {
         chain.emplace_back(&t->GetGameObject());
     }
@@ -179,7 +210,7 @@ void UiSystem::Hover(PointerState& state, GameObject* target) {
         return std::find(list.begin(), list.end(), object) != list.end();
     };
     PointerEventData& data = state.data;
-    const std::vector<Ref<GameObject>> previous = state.hovered;
+    previous.swap(state.hovered);
     state.hovered = chain;
     data.pointerEnter = target;
     for (const Ref<GameObject>& old : previous) {

@@ -68,6 +68,7 @@ private:
         std::vector<Ref<GameObject>> hovered; // the element under the pointer, then its parents
     };
 
+    void RaycastInto(Vector2 screenPoint, std::vector<Graphic*>& hits) const;
     void Hover(PointerState& state, GameObject* target);
     // Handlers may destroy objects, so everything past a handler call is held by weak reference.
     void Press(PointerState& state, const Ref<GameObject>& hit);
@@ -77,6 +78,14 @@ private:
     std::map<int, PointerState> _pointers;
     WorldToScreen _worldToScreen;
     float _dragThreshold = 10;
+    // Kept from frame to frame, so that a frame's layout and input pass allocate nothing.
+    std::vector<Canvas*> _roots;
+    std::vector<PointerEvent> _events;
+    std::vector<Graphic*> _hits;
+    mutable std::vector<Canvas*> _raycastRoots;
+    mutable std::vector<Graphic*> _raycastGraphics;
+    std::vector<Ref<GameObject>> _hoverChain;
+    std::vector<Ref<GameObject>> _hoverPrevious;
 };
 
 } // namespace Platform

@@ -2,7 +2,12 @@
 
 from . import feedback, rig, shop
 
-FIGHTERS_LAYER_MASK = 1 << 3  # "Fighters"
+# The two sides of a fight live on layers of their own, so that the physics matrix forms only the
+# pairs a fight needs: a damage trigger meets the other side's bodies and never its own side's.
+LAYERS = {"Player": "Fighters", "Enemy": "Enemies"}
+DAMAGE_TRIGGER_LAYERS = {"Player": "Triggers", "Enemy": "EnemyTriggers"}
+LAYER_INDEX = {"Fighters": 3, "Enemies": 8}
+FIGHTERS_MASK = (1 << LAYER_INDEX["Fighters"]) | (1 << LAYER_INDEX["Enemies"])  # either side, for aiming
 
 # Enemy kinds: EnemyConfig values and movement.
 ENEMIES = {
@@ -43,11 +48,11 @@ def hit_box(root):
             {"type": "UnitTrigger", "_unit": root}]
 
 
-def damage_trigger(root, victims):
-    return {"name": "DamageTrigger", "layer": "Triggers", "position": [0, 1.0, 0.55],
+def damage_trigger(root, side, victims):
+    return {"name": "DamageTrigger", "layer": DAMAGE_TRIGGER_LAYERS[side], "position": [0, 1.0, 0.55],
             "components": [
                 {"type": "CapsuleCollider", "_isTrigger": True, "_radius": 0.65, "_height": 1.6},
-                {"type": "TriggerDelegate", "mode": "OnEnterAndExit", "layerMask": FIGHTERS_LAYER_MASK,
+                {"type": "TriggerDelegate", "mode": "OnEnterAndExit", "layerMask": 1 << LAYER_INDEX[LAYERS[victims]],
                  "tagMask": {"mask": 1, "tags": [victims]}},
                 {"type": "DamageTriggerResizer", "_collider": f"{root}/DamageTrigger"}]}
 
@@ -65,7 +70,7 @@ def common_components(root, kind, controller, speed):
         {"type": "MotionSolver", "_rotationSpeed": 16},
         {"type": "Animator", "_controller": controller},
         {"type": "AnimatorActionProcessor", "_animator": root},
-        {"type": "UnitAim", "_motionSolver": root, "_animator": root, "_raycastMask": FIGHTERS_LAYER_MASK,
+        {"type": "UnitAim", "_motionSolver": root, "_animator": root, "_raycastMask": FIGHTERS_MASK,
          "_maxDistance": 9},
         {"type": "RootMotionMovement", "_animator": root, "_motionSolver": root, "_maxSpeed": speed,
          "_stopDistance": 0.2},
@@ -106,8 +111,8 @@ def player_template():
         {"type": "BoundsCollisionEvent", "_motionSolver": root},
     ]
     comps += shop.player_components(root)
-    return {"name": root, "tag": "Player", "layer": "Fighters", "components": comps,
-            "children": [damage_trigger(root, "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player"),
+    return {"name": root, "tag": "Player", "layer": LAYERS["Player"], "components": comps,
+            "children": [damage_trigger(root, "Player", "Enemy"), rig.rig("Player"), rig.ragdoll(root, "Player"),
                          *feedback.fighter_children(root, "Player")] + shop.player_children()}
 
 
@@ -123,8 +128,8 @@ def enemy_template(kind):
     # coefficient); heavies keep the fixed strength of their own config.
     if kind in ("Thug", "Runner"):
         comps.append({"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": True})
-    return {"name": root, "tag": "Enemy", "layer": "Fighters", "components": comps,
-            "children": [damage_trigger(root, "Player"), rig.rig(kind), rig.ragdoll(root, kind),
+    return {"name": root, "tag": "Enemy", "layer": LAYERS["Enemy"], "components": comps,
+            "children": [damage_trigger(root, "Enemy", "Player"), rig.rig(kind), rig.ragdoll(root, kind),
                          *feedback.fighter_children(root, kind)]}
 
 

@@ -117,16 +117,23 @@ protected:
 TEST_F(FinishScreens, TheBotRevivesWatchesTheWheelsVideoAndTakesABonusLevel) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(plays.size(), 20u) << run.output;
-    int revived = 0, videos = 0, bonuses = 0;
+    int videos = 0, bonuses = 0;
     for (const Play& play : plays) {
-        revived += play.revived;
         videos += play.reward == "video";
         bonuses += play.level == 0;
         EXPECT_FALSE(play.reward == "none") << "every finished play pays a reward";
     }
-    EXPECT_GE(revived, 1) << run.output;
     EXPECT_GE(videos, 1) << run.output;
     EXPECT_GE(bonuses, 1) << run.output;
+    // A revive needs a death first, and a well-upgraded bot may win twenty plays in a row: look
+    // through a few seeds for a death that the bot answered with a revive.
+    int revived = 0;
+    for (int seed = 1; seed <= 12 && revived == 0; ++seed) {
+        const Plays tried = seed == 1 ? first : PlayTwenty(seed);
+        for (const Play& play : tried.plays)
+            revived += play.revived;
+    }
+    EXPECT_GE(revived, 1) << "no revive in seeds 1 to 12";
 }
 
 // A level lost, revived through a watched video, then won: the balance grows by the money of every
