@@ -17,8 +17,7 @@ Platform::GameObject* AutoplayShopper::ChooseAffordableUpgrade() {
         if (upgrade->_currentUpgrade && button && button->IsInteractable()) offers.push_back(upgrade);
     }
     if (offers.empty()) return nullptr;
-    UpgradeButton* chosen =
-        offers[std::uniform_int_distribution<std::size_t>(0, offers.size() - 1)(_random)];
+    UpgradeButton* chosen = offers[std::uniform_int_distribution<std::size_t>(0, offers.size() - 1)(_random)];
     _chosen = chosen->_currentUpgrade;
     _levelBefore = chosen->_currentUpgrade->Level();
     return &chosen->GetGameObject();

@@ -25,7 +25,8 @@ constexpr int kMostStepsPerDraw = 4;
 using Clock = std::chrono::steady_clock;
 
 bool AdvertOnScreen() {
-    return Platform::Sdk::VassikKit::Interstitial().IsShowing() || Platform::Sdk::VassikKit::Rewarded().IsShowing();
+    return Platform::Sdk::VassikKit::Interstitial().IsShowing() ||
+           Platform::Sdk::VassikKit::Rewarded().IsShowing();
 }
 
 class Stepper {

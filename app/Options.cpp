@@ -125,7 +125,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
             if (arg == "--record") o.record = text;
             if (arg == "--replay") o.replay = text;
             if (arg == "--autoplay-json") o.autoplayJson = text;
-        } else if (arg == "--data-dir" || arg == "--content" || arg == "--screenshot" || arg == "--record-frames") {
+        } else if (arg == "--data-dir" || arg == "--content" || arg == "--screenshot" ||
+                   arg == "--record-frames") {
             if (!value(text)) break;
             if (text.empty()) {
                 result.error = "option " + arg + " needs a path";

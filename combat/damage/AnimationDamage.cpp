@@ -126,8 +126,13 @@ void AnimationDamage::DealCurrentHit() {
     PunchAction* punch = _currentAction.Get();
     DropGoneSystems();
     const bool area = _playback.AoePunch();
-    // Hit listeners may change the set (a victim dies and is dropped); walk a copy.
-    const auto victims = _currentSystems;
+    // Hit listeners may change the set (a victim dies and is dropped); walk a copy, kept from hit
+    // to hit (a fresh one only if a listener deals another hit of this attacker meanwhile).
+    std::vector<Platform::Ref<BrakkaHealthSystem>> nested;
+    auto& victims = _dealingHit ? nested : _victims;
+    victims.assign(_currentSystems.begin(), _currentSystems.end());
+    const bool outer = !_dealingHit;
+    _dealingHit = true;
     for (const auto& entry : victims) {
         BrakkaHealthSystem* victim = entry.Get();
         if (!victim) continue;
@@ -136,6 +141,7 @@ void AnimationDamage::DealCurrentHit() {
         _onDamageApplied.Invoke();
         OnDamageApplied.Invoke();
     }
+    if (outer) _dealingHit = false;
     // The listeners may have ended the punch (a new action started while the hit was dealt).
     if (_currentAction.Get() != punch) return;
     _playback.Applied();

@@ -68,6 +68,8 @@ private:
     void DropGoneSystems();
 
     std::vector<Platform::Ref<HealthSystems::BrakkaHealthSystem>> _currentSystems;
+    std::vector<Platform::Ref<HealthSystems::BrakkaHealthSystem>> _victims; // the copy a hit walks
+    bool _dealingHit = false;
     int _currentDamageAppliedCount = 0;
     Platform::Ref<PunchAction> _currentAction;
     PunchPlayback _playback;

@@ -17,7 +17,9 @@ void HorizontalOrVerticalLayoutGroup::SetPadding(Padding padding) {
 void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     const RectTransform* self = GetComponent<RectTransform>();
     if (!self) return;
-    std::vector<RectTransform*> children;
+    // Kept from frame to frame: every visible group is laid out every frame.
+    std::vector<RectTransform*>& children = _children;
+    children.clear();
     for (Transform* child : GetTransform().Children()) {
         GameObject& object = child->GetGameObject();
         if (!object.IsActiveSelf()) continue;
@@ -33,7 +35,8 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     const bool expand[2] = {_childForceExpandWidth, _childForceExpandHeight};
     const int along = _axis, across = 1 - _axis;
 
-    std::vector<Vector2> sizes;
+    std::vector<Vector2>& sizes = _sizes;
+    sizes.clear();
     float total = _spacing * static_cast<float>(children.size() - 1);
     for (RectTransform* child : children) {
         Vector2 size = child->GetSize();

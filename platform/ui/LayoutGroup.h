@@ -60,6 +60,10 @@ protected:
     bool _childControlHeight = false;
     bool _childForceExpandWidth = false;
     bool _childForceExpandHeight = false;
+
+private:
+    std::vector<class RectTransform*> _children; // this frame's laid-out children, kept for reuse
+    std::vector<Vector2> _sizes;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

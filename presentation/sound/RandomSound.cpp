@@ -21,8 +21,12 @@ void RandomSound::Reshuffle() {
     _keyed.clear();
     for (auto& clip : shuffledSounds)
         _keyed.emplace_back(Platform::Random::Range(0, length), std::move(clip));
-    std::stable_sort(_keyed.begin(), _keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // An insertion sort: stable like std::stable_sort, without the buffer it allocates (a bag holds
+    // a handful of clips and is shuffled while the fight goes on).
+    for (std::size_t i = 1; i < _keyed.size(); ++i) {
+        for (std::size_t j = i; j > 0 && _keyed[j].first < _keyed[j - 1].first; --j)
+            std::swap(_keyed[j], _keyed[j - 1]);
+    }
     for (std::size_t i = 0; i < _keyed.size(); ++i)
         shuffledSounds[i] = std::move(_keyed[i].second);
     currentIndex = 0;

@@ -70,9 +70,10 @@ struct Play {
 Play ParsePlay(const std::string& line) {
     Play play;
     char result[8] = {}, reward[16] = {};
-    if (std::sscanf(line.c_str(), "play %*d: level %d, %7[a-z], %*f s, money earned %*d, total %d, ", &play.level, result,
-                    &play.money) != 3) {
-        std::sscanf(line.c_str(), "play %*d: bonus, %7[a-z], %*f s, money earned %*d, total %d, ", result, &play.money);
+    if (std::sscanf(line.c_str(), "play %*d: level %d, %7[a-z], %*f s, money earned %*d, total %d, ",
+                    &play.level, result, &play.money) != 3) {
+        std::sscanf(line.c_str(), "play %*d: bonus, %7[a-z], %*f s, money earned %*d, total %d, ", result,
+                    &play.money);
     }
     play.won = std::string(result) == "won";
     play.revived = line.find(", revived,") != std::string::npos;
@@ -93,7 +94,8 @@ protected:
     static Plays PlayTwenty(int seed) {
         Plays result;
         result.dataDirectory = FreshDirectory("finish-screens-" + std::to_string(seed));
-        result.run = RunProgram("--headless --autoplay 20 --seed " + std::to_string(seed), result.dataDirectory);
+        result.run =
+            RunProgram("--headless --autoplay 20 --seed " + std::to_string(seed), result.dataDirectory);
         // The shop's purchases between plays ("upgrade: Damage level 2, money 26") move the balance too.
         std::istringstream output(result.run.output);
         int balance = 0;

@@ -18,8 +18,8 @@ namespace {
 
 using GameTesting::CountPixels;
 using GameTesting::FreshDirectory;
-using GameTesting::RunProgram;
 using GameTesting::Region;
+using GameTesting::RunProgram;
 
 bool White(int r, int g, int b) {
     return r > 230 && g > 230 && b > 230;
@@ -153,7 +153,8 @@ TEST_F(Screenshots, AFightShowsHealthBarsADamageNumberAnArrowAndTheProgressBar) 
 TEST_F(Screenshots, RecordWritesEveryFourthFrame) {
     const auto dir = FreshDirectory("record");
     // 1.6 s: past the fade, the start screen shows the player.
-    const auto run = RunProgram("--frames 100 --record-frames '" + (dir / "frames").string() + "'", dir / "data");
+    const auto run =
+        RunProgram("--frames 100 --record-frames '" + (dir / "frames").string() + "'", dir / "data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir / "frames"))

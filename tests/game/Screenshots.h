@@ -44,7 +44,8 @@ protected:
 #endif
     }
     // The bot stays on the finish screen (and with "lose" lets the enemies win) for the picture.
-    Platform::Image ShootFinishScreen(const std::string& name, const char* pose, const std::string& arguments) {
+    Platform::Image ShootFinishScreen(const std::string& name, const char* pose,
+                                      const std::string& arguments) {
         ::setenv("BRAKKA_BOT_POSE", pose, 1);
         Platform::Image image = Shoot(name, arguments);
         ::unsetenv("BRAKKA_BOT_POSE");
@@ -52,15 +53,16 @@ protected:
     }
     // Runs the program headless with these arguments and loads the picture of its last frame.
     // save: the save file's JSON for the run to start from, or empty for a fresh installation.
-    Platform::Image Shoot(const std::string& name, const std::string& arguments, const std::string& save = "") {
+    Platform::Image Shoot(const std::string& name, const std::string& arguments,
+                          const std::string& save = "") {
         const auto dir = GameTesting::FreshDirectory(name);
         const auto file = dir / (name + ".png");
         if (!save.empty()) {
             std::filesystem::create_directories(dir / "data" / "Prog");
             std::ofstream(dir / "data" / "Prog" / "SData.json") << save;
         }
-        const auto run = GameTesting::RunProgram("--headless " + arguments + " --screenshot '" + file.string() + "'",
-                                                 dir / "data");
+        const auto run = GameTesting::RunProgram(
+            "--headless " + arguments + " --screenshot '" + file.string() + "'", dir / "data");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         // BRAKKA_KEEP_SCREENSHOTS=DIR keeps a copy of each picture (for the pictures in docs/).
         if (const char* keep = std::getenv("BRAKKA_KEEP_SCREENSHOTS")) {
