@@ -1,4 +1,5 @@
 #include "flow/LevelAttemptsCounter.h"
+#include "platform/core/Saturating.h"
 
 #include "flow/LevelSequencer.h"
 #include "persistence/GameSaver.h"
@@ -45,7 +46,7 @@ Platform::Routine LevelAttemptsCounter::Count(Platform::Ref<BrakkaLevel> level) 
     while (level && !level->IsFinished) co_await Platform::Wait::NextFrame();
     if (!level) co_return;
     SetLastPlayed(playedPassThrough);
-    if (!level->HasPlayerWon) SetAttemptsCount(GetAttemptsCount() + 1);
+    if (!level->HasPlayerWon) SetAttemptsCount(Platform::SaturatingAdd(GetAttemptsCount(), 1));
     Calculated = true;
 }
 

@@ -74,7 +74,7 @@ private:
             auto loaded = JsonSaver::LoadJson<T>(settings.SavesDirectoryRelative(), settings.SaveName());
             if (loaded) return std::make_unique<T>(std::move(*loaded));
         } catch (const SaveFormatError& error) {
-            auto backup = Platform::Storage::MoveAside(file, ".damaged");
+            auto backup = Platform::Storage::MoveAside(file, ".damaged", kDamagedCopiesKept);
             Platform::Log::Error("Save file " + file + " is damaged (" + error.what() + "); " +
                                  (backup ? "kept it as " + *backup : std::string("could not move it aside")) +
                                  " and started from a new save");
@@ -83,6 +83,8 @@ private:
     }
 
     static inline std::unique_ptr<T> save;
+    // Enough to recover by hand after a run of bad starts; few enough not to fill the disk.
+    static constexpr int kDamagedCopiesKept = 5;
 };
 
 } // namespace Tovel::Save
