@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FiniteFloat.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -90,10 +92,8 @@ struct JsonReader {
         if (const Json* v = Find(key)) {
             if (!v->is_number()) throw SaveFormatError(Path(key), "expected a number");
             // 1e308 would read as infinity and be written back as 0: refuse it instead.
-            const double wide = v->get<double>();
-            if (!std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max())
+            if (!Platform::ToFiniteFloat(v->get<double>(), value))
                 throw SaveFormatError(Path(key), "expected a finite number");
-            value = static_cast<float>(wide);
         }
     }
     void operator()(const char* key, std::vector<int>& values) {

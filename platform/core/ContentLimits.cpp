@@ -43,7 +43,8 @@ double ContentLimits::Magnitude() {
 void ContentLimits::RequireCount(LoadContext& ctx, const char* field, long long value) {
     if (value >= 0 && value <= Count()) return;
     FieldScope scope(ctx, field);
-    ctx.Fail(std::to_string(value) + " is outside 0.." + std::to_string(Count()) +
+    if (value < 0) ctx.Fail("must not be negative");
+    ctx.Fail(std::to_string(value) + " is more than the limit of " + std::to_string(Count()) +
              " (raise contentLimits.count in project.json to allow more)");
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Fields.h"
 
 #include "platform/core/ContentLimits.h"
+#include "platform/core/FiniteFloat.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -45,11 +46,10 @@ bool IsEnumValue(const std::vector<std::pair<std::string, int>>& names, long lon
     return std::any_of(names.begin(), names.end(), [&](const auto& entry) { return entry.second == value; });
 }
 
-double FiniteNumber(const Json& j, LoadContext& ctx) {
+float FiniteNumber(const Json& j, LoadContext& ctx) {
     if (!j.is_number()) ctx.Fail("expected a number");
-    const double value = j.get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        ctx.Fail("expected a finite number");
+    float value = 0;
+    if (!ToFiniteFloat(j.get<double>(), value)) ctx.Fail("expected a finite number");
     return value;
 }
 
@@ -102,7 +102,7 @@ void ReadColor(const Json& j, Color& out, LoadContext& ctx) {
         ctx.Fail("expected a colour: [r, g, b(, a)] or \"#rrggbb\"");
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < j.size(); ++i) {
-        c[i] = static_cast<float>(FiniteNumber(j[i], ctx));
+        c[i] = FiniteNumber(j[i], ctx);
     }
     out = {c[0], c[1], c[2], c[3]};
 }
@@ -142,7 +142,7 @@ void ReadWiredEvent(WiredEventBase& event, const Json& value, LoadContext& ctx) 
             else if (a.is_number_integer())
                 listener->argument = WholeNumberAs<int>(a, ctx);
             else if (a.is_number())
-                listener->argument = static_cast<float>(FiniteNumber(a, ctx));
+                listener->argument = FiniteNumber(a, ctx);
             else if (a.is_string())
                 listener->argument = a.get<std::string>();
             else

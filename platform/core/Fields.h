@@ -85,7 +85,7 @@ Component* FindComponentOfType(GameObject& object, const std::function<bool(Comp
 
 bool IsEnumValue(const std::vector<std::pair<std::string, int>>& names, long long value);
 // A number that fits a 32-bit float and is neither infinite nor NaN; fails otherwise.
-double FiniteNumber(const Json& j, LoadContext& ctx);
+float FiniteNumber(const Json& j, LoadContext& ctx);
 // Fails when a list is longer than the content limit.
 void RequireListLength(const Json& list, LoadContext& ctx);
 
@@ -128,7 +128,12 @@ template <class M> void ReadValue(const Json& j, M& out, LoadContext& ctx) {
         if (!j.is_number_integer()) ctx.Fail("expected a whole number");
         out = WholeNumberAs<M>(j, ctx);
     } else if constexpr (std::is_floating_point_v<M>) {
-        out = static_cast<M>(FiniteNumber(j, ctx));
+        if constexpr (std::is_same_v<M, float>) {
+            out = FiniteNumber(j, ctx);
+        } else {
+            if (!j.is_number()) ctx.Fail("expected a number");
+            out = static_cast<M>(j.get<double>()); // a parsed JSON number is always finite
+        }
     } else if constexpr (std::is_same_v<M, std::string>) {
         if (!j.is_string()) ctx.Fail("expected a text");
         out = j.get<std::string>();
@@ -138,7 +143,7 @@ template <class M> void ReadValue(const Json& j, M& out, LoadContext& ctx) {
         if (!j.is_array() || static_cast<int>(j.size()) != n)
             ctx.Fail("expected " + std::to_string(n) + " numbers");
         for (int i = 0; i < n; ++i) {
-            out[i] = static_cast<float>(FiniteNumber(j[static_cast<std::size_t>(i)], ctx));
+            out[i] = FiniteNumber(j[static_cast<std::size_t>(i)], ctx);
         }
     } else if constexpr (std::is_same_v<M, Quaternion>) {
         Vector3 euler;
