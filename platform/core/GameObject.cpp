@@ -20,7 +20,8 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AttachComponentDeferred(std::unique_ptr<Component> component, unsigned hooks) {
     component->_gameObject = this;
     component->_hooks = hooks;
-    if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(*component));
+    const Component& attached = *component; // clang: no dereference with side effects inside typeid
+    if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(attached));
     _components.push_back(std::move(component));
     return _components.back().get();
 }
