@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/ContentLimits.h"
 #include "combat/health/HealthConfig.h"
 #include "platform/core/Asset.h"
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Fields.h"
 
 namespace Brakka {
@@ -22,7 +22,8 @@ public:
     // unplayable; so does a damage coefficient that is not a positive amount.
     static void Validate(UnitConfig& c, Platform::LoadContext& ctx) {
         Platform::ContentLimits::RequireAmount(ctx, "_healthConfig.MaxHealth", c._healthConfig.MaxHealth);
-        if (c._healthConfig.ExtraHealth < 0 || c._healthConfig.ExtraHealth > Platform::ContentLimits::Magnitude()) {
+        if (c._healthConfig.ExtraHealth < 0 ||
+            c._healthConfig.ExtraHealth > Platform::ContentLimits::Magnitude()) {
             Platform::FieldScope scope(ctx, "_healthConfig.ExtraHealth");
             ctx.Fail("must lie between 0 and the content limit of amounts");
         }

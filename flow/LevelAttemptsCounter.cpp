@@ -43,7 +43,8 @@ Platform::Routine LevelAttemptsCounter::Count(Platform::Ref<BrakkaLevel> level) 
     if (LastPlayed() != GameSaver::Save().LevelInfo.PassThrough) SetAttemptsCount(1);
     const int playedPassThrough = GameSaver::Save().LevelInfo.PassThrough;
     // Polled rather than a capturing wait predicate (see the level manager's load routine).
-    while (level && !level->IsFinished) co_await Platform::Wait::NextFrame();
+    while (level && !level->IsFinished)
+        co_await Platform::Wait::NextFrame();
     if (!level) co_return;
     SetLastPlayed(playedPassThrough);
     if (!level->HasPlayerWon) SetAttemptsCount(Platform::SaturatingAdd(GetAttemptsCount(), 1));
@@ -55,7 +56,8 @@ void LevelIndex::OnEnable() {
 }
 
 Platform::Routine LevelIndex::ShowWhenLoaded() {
-    while (!LevelSequencer::LevelLoaded) co_await Platform::Wait::NextFrame();
+    while (!LevelSequencer::LevelLoaded)
+        co_await Platform::Wait::NextFrame();
     if (!_levelLabel) co_return;
     if (BonusLvlManager::BonusLvlActivated) {
         _levelLabel->SetText("Bonus Level");

@@ -1,7 +1,7 @@
 #include "flow/LevelSequencer.h"
 
-#include "platform/core/Saturating.h"
 #include "persistence/GameSaver.h"
+#include "platform/core/Saturating.h"
 
 namespace Brakka {
 

@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libepoxy-dev libbullet-dev nlohmann-json3-dev libstb-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth
-    clang-14 libclang-rt-14-dev
+    clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

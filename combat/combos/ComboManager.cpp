@@ -32,7 +32,6 @@ void ComboManager::Validate(ComboManager& c, Platform::LoadContext& ctx) {
     }
 }
 
-
 void ComboManager::Describe(Platform::Fields<ComboManager>& f) {
     f.Add("_comboOverride", &ComboManager::_comboOverride)
         .Add("_animActions", &ComboManager::_animActions)

@@ -137,15 +137,16 @@ private:
         const Json* v = Find(key);
         if (v && !v->is_array()) throw SaveFormatError(Path(key), "expected an array");
         if (v && v->size() > kLongestSaveList) {
-            throw SaveFormatError(Path(key), "the list holds " + std::to_string(v->size()) + " items, more than " +
-                                                 std::to_string(kLongestSaveList));
+            throw SaveFormatError(Path(key), "the list holds " + std::to_string(v->size()) +
+                                                 " items, more than " + std::to_string(kLongestSaveList));
         }
         return v;
     }
     static int ReadInt(const Json& v, const std::string& where) {
         if (v.is_number_unsigned()) {
             // Read as unsigned: 18446744073709551615 must not pass for -1.
-            if (v.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+            if (v.get<unsigned long long>() <=
+                static_cast<unsigned long long>(std::numeric_limits<int>::max()))
                 return static_cast<int>(v.get<unsigned long long>());
             throw SaveFormatError(where, "integer out of range");
         }

@@ -17,7 +17,8 @@ double Setting(const char* key, double fallback, double lowest) {
     auto value = section->find(key);
     if (value == section->end()) return fallback;
     if (!value->is_number() || !std::isfinite(value->get<double>()) || value->get<double>() < lowest)
-        throw ContentError("project.json", "", field, "expected a number of at least " + std::to_string(lowest));
+        throw ContentError("project.json", "", field,
+                           "expected a number of at least " + std::to_string(lowest));
     return value->get<double>();
 }
 

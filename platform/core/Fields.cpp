@@ -56,8 +56,8 @@ float FiniteNumber(const Json& j, LoadContext& ctx) {
 void RequireListLength(const Json& list, LoadContext& ctx) {
     const auto longest = static_cast<std::size_t>(ContentLimits::ListLength());
     if (list.size() <= longest) return;
-    ctx.Fail("the list holds " + std::to_string(list.size()) + " items, more than " + std::to_string(longest) +
-             " (raise contentLimits.listLength in project.json to allow more)");
+    ctx.Fail("the list holds " + std::to_string(list.size()) + " items, more than " +
+             std::to_string(longest) + " (raise contentLimits.listLength in project.json to allow more)");
 }
 
 namespace {

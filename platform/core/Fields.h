@@ -92,7 +92,7 @@ void RequireListLength(const Json& list, LoadContext& ctx);
 template <class M> M WholeNumberAs(const Json& j, LoadContext& ctx) {
     if (j.is_number_unsigned()) {
         const auto value = j.get<unsigned long long>();
-        if (!std::in_range<M>(value)) ctx.Fail(std::to_string(value) + " is too large");
+        if (!std::in_range<M>(value)) ctx.Fail(std::to_string(value) + " is out of range");
         return static_cast<M>(value);
     }
     const auto value = j.get<long long>();

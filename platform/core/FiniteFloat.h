@@ -11,7 +11,8 @@ inline bool ToFiniteFloat(double value, float& out) {
     constexpr double largest = std::numeric_limits<float>::max();
     constexpr double roundsToLargest = largest + 0x1p103; // half a unit in the last place above it
     if (!(std::fabs(value) < roundsToLargest)) return false;
-    out = std::fabs(value) > largest ? static_cast<float>(std::copysign(largest, value)) : static_cast<float>(value);
+    out = std::fabs(value) > largest ? static_cast<float>(std::copysign(largest, value))
+                                     : static_cast<float>(value);
     return true;
 }
 

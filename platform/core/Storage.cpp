@@ -3,15 +3,15 @@
 #include "platform/core/Log.h"
 
 #include <SDL2/SDL_filesystem.h>
-#include <algorithm>
-#include <vector>
 #include <SDL2/SDL_stdinc.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace Platform {
 
@@ -137,7 +137,8 @@ std::string CopyName(const std::string& relative, const std::string& suffix, lon
 }
 } // namespace
 
-std::optional<std::string> Storage::MoveAside(const std::string& relative, const std::string& suffix, int keep) {
+std::optional<std::string> Storage::MoveAside(const std::string& relative, const std::string& suffix,
+                                              int keep) {
     if (!IsSafeRelativePath(relative) || keep < 1) return std::nullopt;
     // Never overwrite an earlier copy: the new one takes the next number, so the highest is the
     // newest. Beyond keep copies, the oldest go.

@@ -43,7 +43,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         TypeInfo& info = Add<T>(name, TypeKind::Component);
         info.hooks = HookMaskOf<T>();
-        if constexpr (requires(T& t, LoadContext& ctx) { T::Validate(t, ctx); }) {
+        if constexpr (requires(T & t, LoadContext & ctx) { T::Validate(t, ctx); }) {
             info.validate = [](Object* o, LoadContext& ctx) { T::Validate(*dynamic_cast<T*>(o), ctx); };
         }
         return info;
@@ -51,7 +51,7 @@ public:
     template <class T> TypeInfo& RegisterAsset(const std::string& name) {
         static_assert(std::is_base_of_v<Asset, T>);
         TypeInfo& info = Add<T>(name, TypeKind::Asset);
-        if constexpr (requires(T& t, LoadContext& ctx) { T::Validate(t, ctx); }) {
+        if constexpr (requires(T & t, LoadContext & ctx) { T::Validate(t, ctx); }) {
             info.validate = [](Object* o, LoadContext& ctx) { T::Validate(*dynamic_cast<T*>(o), ctx); };
         }
         return info;

@@ -4,9 +4,9 @@
 #include "platform/core/Storage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>

@@ -19,7 +19,7 @@ public:
     float _minInterstitialInterval = 30.0f; // pacing: from the end of one interstitial to the next
     int _interstitialMinLevel = 1;          // the lowest level that may see interstitials
     int _rewardAmount = 1;
-    int _eventLogMaxBytes = 256 * 1024;     // sdk-events.jsonl rotates past this size
+    int _eventLogMaxBytes = 256 * 1024; // sdk-events.jsonl rotates past this size
 
     static void Describe(Fields<StandInSettings>& f) {
         f.Add("_initDelay", &StandInSettings::_initDelay)

@@ -3,6 +3,8 @@
 #include "flow/LevelStage.h"
 #include "utilities/activatable/Activatable.h"
 
+#include <limits>
+
 namespace Brakka::Testing {
 namespace {
 
@@ -209,6 +211,20 @@ TEST_F(LevelSequencerTest, WinsAdvanceAndWrapLossesKeepTheLevel) {
     // What was written is what the next start reads.
     GameSaver::ForgetLoadedRecord();
     EXPECT_EQ(GameSaver::Save().LevelInfo, cases[3].afterWin);
+}
+
+TEST_F(LevelSequencerTest, CountersAtTheirCeilingStayThereInsteadOfWrapping) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    GameSaver::Save().RunNumber = kTop;
+    GameSaver::Save().LevelInfo = LevelInfo(0, 0, kTop, kTop, 0, 0);
+    LevelSequencer::PreInitialize(1);
+    LevelSequencer::BeforeLevelLoad(5);
+    LevelSequencer::NewLevelAchieved();
+    LevelSequencer::BonusLevelPassed();
+    GameSaver::ForgetLoadedRecord(); // what the next start reads
+    EXPECT_EQ(GameSaver::Save().RunNumber, kTop);
+    EXPECT_EQ(GameSaver::Save().LevelInfo.PassThrough, kTop);
+    EXPECT_EQ(GameSaver::Save().LevelInfo.BonusLevelsPassed, kTop);
 }
 
 TEST_F(LevelSequencerTest, BonusPassesCountApartAndTheLabelFollowsTheWorkingCopy) {

@@ -16,10 +16,9 @@ std::filesystem::path FreshDirectory(const std::string& name) {
     return dir;
 }
 
-ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDirectory) {
+namespace {
+ProgramRun Collect(const std::string& command) {
     ProgramRun run;
-    const std::string command = std::string("'") + BRAKKA_EXECUTABLE + "' " + arguments + " --data-dir '" +
-                                dataDirectory.string() + "' 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
@@ -32,6 +31,18 @@ ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path&
         if (line.rfind("play ", 0) == 0) run.playLines.push_back(line);
     }
     return run;
+}
+} // namespace
+
+ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDirectory) {
+    return Collect(std::string("'") + BRAKKA_EXECUTABLE + "' " + arguments + " --data-dir '" +
+                   dataDirectory.string() + "' 2>/dev/null");
+}
+
+ProgramRun RunProgramForErrors(const std::string& arguments, const std::filesystem::path& dataDirectory,
+                               int secondsLimit) {
+    return Collect("timeout " + std::to_string(secondsLimit) + " '" + BRAKKA_EXECUTABLE + "' " + arguments +
+                   " --data-dir '" + dataDirectory.string() + "' 2>&1 >/dev/null");
 }
 
 } // namespace GameTesting

@@ -16,6 +16,11 @@ struct ProgramRun {
 // it prints on standard output.
 ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDirectory);
 
+// Runs the program under a time limit and collects what it prints on standard error instead;
+// exitCode is 124 when the limit ran out.
+ProgramRun RunProgramForErrors(const std::string& arguments, const std::filesystem::path& dataDirectory,
+                               int secondsLimit);
+
 // A fresh, empty directory below the system's temporary folder.
 std::filesystem::path FreshDirectory(const std::string& name);
 
