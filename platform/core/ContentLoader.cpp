@@ -79,15 +79,17 @@ void ContentLoader::ReadPlacement(const json& j, GameObject& object, LoadContext
     if (j.contains("layer")) {
         FieldScope scope(ctx, "layer");
         const json& layer = j["layer"];
-        int index = -1;
+        long long index = -1;
         if (layer.is_number_integer())
-            index = layer.get<int>();
+            index = layer.is_number_unsigned() && layer.get<unsigned long long>() > 31
+                        ? 32
+                        : layer.get<long long>();
         else if (layer.is_string())
             index = ProjectSettings::NameToLayer(layer.get<std::string>());
         else
             ctx.Fail("expected a layer name or number");
         if (index < 0 || index > 31) ctx.Fail("unknown layer " + layer.dump());
-        object.SetLayer(index);
+        object.SetLayer(static_cast<int>(index));
     }
     Transform& t = object.GetTransform();
     Vector3 v;
