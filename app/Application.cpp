@@ -169,6 +169,10 @@ int RunApplication(const Options& options) {
     } catch (const Platform::ContentError& e) {
         std::fprintf(stderr, "brakka: %s\n", e.what());
         return 1;
+    } catch (const std::exception& e) {
+        // Still one line and a clean exit code rather than an abort.
+        std::fprintf(stderr, "brakka: stopped by an unexpected error: %s\n", e.what());
+        return 1;
     }
 }
 

@@ -18,6 +18,10 @@ if(BRAKKA_DEVELOPMENT_BUILD)
 else()
     target_compile_definitions(brakka_options INTERFACE BRAKKA_DEVELOPMENT_BUILD=0)
 endif()
+if(BRAKKA_FUZZ)
+    # Coverage feedback for libFuzzer from every library; the targets link the fuzzer itself.
+    target_compile_options(brakka_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(BRAKKA_SANITIZE)
     target_compile_options(brakka_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)

@@ -17,6 +17,14 @@ public:
     float MovementDelay() const { return _movementDelay; }
     int MoneyDropCount() const { return _moneyDropCount; }
 
+    static void Validate(EnemyConfig& c, Platform::LoadContext& ctx) {
+        UnitConfig::Validate(c, ctx);
+        if (!(c._punchDelayRange.x >= 0 && c._punchDelayRange.x <= c._punchDelayRange.y)) {
+            Platform::FieldScope scope(ctx, "_punchDelayRange");
+            ctx.Fail("expected [lower, upper] with 0 <= lower <= upper");
+        }
+        Platform::ContentLimits::RequireCount(ctx, "_moneyDropCount", c._moneyDropCount);
+    }
     static void Describe(Platform::Fields<EnemyConfig>& f) {
         f.Inherit<UnitConfig>("UnitConfig");
         f.Add("_punchDelayRange", &EnemyConfig::_punchDelayRange)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Asset.h"
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Sprite.h"
@@ -43,6 +44,17 @@ public:
     const std::vector<Settings>& Sequence() const { return _sequence; }
     int SpawnCount() const { return static_cast<int>(_sequence.size()); }
 
+    // A negative or absurd cap on enemies at once would stall the stage or flood it.
+    static void Validate(EnemySpawnConfig& c, Platform::LoadContext& ctx) {
+        Platform::ContentLimits::RequireCount(ctx, "_maxEnemies", c._maxEnemies);
+        if (c._maxEnemies == 0 && !c._sequence.empty()) {
+            Platform::FieldScope scope(ctx, "_maxEnemies");
+            ctx.Fail("must be at least 1 when the list holds enemies");
+        }
+        Platform::ContentLimits::RequireCount(ctx, "_sequence", static_cast<long long>(c._sequence.size()));
+        RequireNotNegative(ctx, "_startSpawnDelay", c._startSpawnDelay);
+        RequireNotNegative(ctx, "_spawnDelay", c._spawnDelay);
+    }
     static void Describe(Platform::Fields<EnemySpawnConfig>& f) {
         f.Add("_startSpawnDelay", &EnemySpawnConfig::_startSpawnDelay)
             .Add("_maxEnemies", &EnemySpawnConfig::_maxEnemies)
@@ -59,6 +71,13 @@ public:
     bool _hasBoss = false;
     std::shared_ptr<Platform::Sprite> _bossIcon;
     std::vector<Settings> _sequence;
+
+private:
+    static void RequireNotNegative(Platform::LoadContext& ctx, const char* field, float value) {
+        if (value >= 0) return;
+        Platform::FieldScope scope(ctx, field);
+        ctx.Fail("must not be negative");
+    }
 };
 
 } // namespace Brakka

@@ -1,4 +1,5 @@
 #include "flow/LevelAttemptsCounter.h"
+#include "platform/core/Saturating.h"
 
 #include "flow/LevelSequencer.h"
 #include "persistence/GameSaver.h"
@@ -48,7 +49,7 @@ Platform::Routine LevelAttemptsCounter::Count(Platform::Ref<BrakkaLevel> level) 
         co_await Platform::Wait::NextFrame();
     if (!level) co_return;
     SetLastPlayed(playedPassThrough);
-    if (!level->HasPlayerWon) SetAttemptsCount(GetAttemptsCount() + 1);
+    if (!level->HasPlayerWon) SetAttemptsCount(Platform::SaturatingAdd(GetAttemptsCount(), 1));
     Calculated = true;
 }
 

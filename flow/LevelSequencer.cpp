@@ -1,6 +1,7 @@
 #include "flow/LevelSequencer.h"
 
 #include "persistence/GameSaver.h"
+#include "platform/core/Saturating.h"
 
 namespace Brakka {
 
@@ -17,7 +18,7 @@ void LevelSequencer::PreInitialize(int sequencesCount) {
     levelInfo = save.LevelInfo;
     if (levelInfo.Sequence >= sequencesCount) levelInfo.Sequence = 0;
     save.LevelInfo = levelInfo;
-    save.RunNumber += 1;
+    save.RunNumber = Platform::SaturatingAdd(save.RunNumber, 1);
     GameSaver::SaveChanged();
 }
 
@@ -41,12 +42,13 @@ void LevelSequencer::NewLevelAchieved() {
     BrakkaSave& save = GameSaver::Save();
     save.LevelInfo.Level = next;
     save.LevelInfo.Sequence = sequence;
-    save.LevelInfo.PassThrough += 1;
+    save.LevelInfo.PassThrough = Platform::SaturatingAdd(save.LevelInfo.PassThrough, 1);
     GameSaver::SaveChanged();
 }
 
 void LevelSequencer::BonusLevelPassed() {
-    GameSaver::Save().LevelInfo.BonusLevelsPassed += 1;
+    Brakka::LevelInfo& info = GameSaver::Save().LevelInfo;
+    info.BonusLevelsPassed = Platform::SaturatingAdd(info.BonusLevelsPassed, 1);
     GameSaver::SaveChanged();
 }
 

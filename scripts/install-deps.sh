@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth python3
     libegl1 libegl-mesa0 libgl1-mesa-dri
+    clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

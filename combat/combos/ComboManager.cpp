@@ -11,10 +11,6 @@
 
 namespace Brakka {
 
-void ComboManager::Validate(ComboManager& c, Platform::LoadContext& ctx) {
-    ContentChecks::RequireSet(ctx, "_animActions", c._animActions);
-}
-
 namespace {
 Platform::Animator* AnimatorOf(const AnimatorActionProcessor* processor) {
     if (!processor) return nullptr;
@@ -22,6 +18,19 @@ Platform::Animator* AnimatorOf(const AnimatorActionProcessor* processor) {
     return processor->GetGameObject().GetComponent<Platform::Animator>();
 }
 } // namespace
+
+void ComboManager::Validate(ComboManager& c, Platform::LoadContext& ctx) {
+    ContentChecks::RequireSet(ctx, "_animActions", c._animActions);
+    if (c._comboOverride < 0) return;
+    // An override that names no combo would leave the fighter waiting for a punch that never comes.
+    Platform::Animator* animator = AnimatorOf(c._animActions.Get());
+    const int count = animator ? static_cast<int>(animator->GetBehaviours<AnimatorCombo>().size()) : 0;
+    if (c._comboOverride >= count) {
+        ContentChecks::FailField(ctx, "_comboOverride",
+                                 std::to_string(c._comboOverride) + " names no combo (the animator has " +
+                                     std::to_string(count) + ")");
+    }
+}
 
 void ComboManager::Describe(Platform::Fields<ComboManager>& f) {
     f.Add("_comboOverride", &ComboManager::_comboOverride)

@@ -2,6 +2,7 @@
 
 #include "combat/ContentChecks.h"
 #include "persistence/GameSaver.h"
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 namespace Brakka {
 
 void ComboSequenceHandler::Validate(ComboSequenceHandler& c, Platform::LoadContext& ctx) {
-    ContentChecks::RequireNotNegative(ctx, "_sequenceSize", static_cast<float>(c._sequenceSize));
+    Platform::ContentLimits::RequireCount(ctx, "_sequenceSize", c._sequenceSize);
 }
 
 void ComboSequenceHandler::Describe(Platform::Fields<ComboSequenceHandler>& f) {

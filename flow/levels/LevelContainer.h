@@ -21,6 +21,13 @@ public:
     // levels[clamp(index, 0, count - 1)]; nothing (with an error in the log) for an empty list.
     std::optional<SceneField> GetLevelScene(int index) const;
 
+    // With no level there is nothing to play: the game would wait for a level forever.
+    static void Validate(LevelContainer& c, Platform::LoadContext& ctx) {
+        if (c.levels.empty()) {
+            Platform::FieldScope scope(ctx, "levels");
+            ctx.Fail("the list of levels is empty");
+        }
+    }
     static void Describe(Platform::Fields<LevelContainer>& f) {
         f.Add("levelOverride", &LevelContainer::levelOverride);
         f.Add("levels", &LevelContainer::levels);

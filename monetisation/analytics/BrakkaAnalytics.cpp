@@ -1,4 +1,5 @@
 #include "monetisation/analytics/BrakkaAnalytics.h"
+#include "platform/core/Saturating.h"
 
 #include "monetisation/analytics/LevelProgress.h"
 #include "monetisation/calls/Ads.h"
@@ -22,7 +23,7 @@ void SendBonus(const char* kitEvent, ProgressionStatus status) {
 } // namespace
 
 int BrakkaAnalytics::GetCurrentBonusLevel() {
-    return LevelProgress::Read().BonusLevelsPassed + 1;
+    return Platform::SaturatingAdd(LevelProgress::Read().BonusLevelsPassed, 1);
 }
 
 void BrakkaAnalytics::LevelStarted() {

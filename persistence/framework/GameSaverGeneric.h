@@ -79,7 +79,7 @@ private:
                 return std::make_unique<T>(std::move(*loaded));
             }
         } catch (const SaveFormatError& error) {
-            auto backup = Platform::Storage::MoveAside(file, ".damaged");
+            auto backup = Platform::Storage::MoveAside(file, ".damaged", kDamagedCopiesKept);
             Platform::Log::Error("Save file " + file + " is damaged (" + error.what() + "); " +
                                  (backup ? "kept it as " + *backup : std::string("could not move it aside")) +
                                  " and started from a new save");
@@ -88,6 +88,8 @@ private:
     }
 
     static inline std::unique_ptr<T> save;
+    // Enough to recover by hand after a run of bad starts; few enough not to fill the disk.
+    static constexpr int kDamagedCopiesKept = 5;
 };
 
 } // namespace Tovel::Save

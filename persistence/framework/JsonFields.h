@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FiniteFloat.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -26,6 +28,11 @@ public:
 private:
     std::string _fieldPath;
 };
+
+// Ceilings for a save file: far above what the game writes, low enough that a hostile or broken
+// file cannot make loading take minutes or exhaust memory.
+inline constexpr std::size_t kLargestSaveFile = 1 << 20;
+inline constexpr std::size_t kLongestSaveList = 1024;
 
 // A record takes part in saving by listing its fields once, in declared order:
 //   template <class V> void VisitFields(V& v) { v("Level", Level); v("Sequence", Sequence); }
@@ -84,7 +91,9 @@ struct JsonReader {
     void operator()(const char* key, float& value) {
         if (const Json* v = Find(key)) {
             if (!v->is_number()) throw SaveFormatError(Path(key), "expected a number");
-            value = static_cast<float>(v->get<double>());
+            // 1e308 would read as infinity and be written back as 0: refuse it instead.
+            if (!Platform::ToFiniteFloat(v->get<double>(), value))
+                throw SaveFormatError(Path(key), "expected a finite number");
         }
     }
     void operator()(const char* key, std::vector<int>& values) {
@@ -127,9 +136,20 @@ private:
     const Json* FindArray(const char* key) const {
         const Json* v = Find(key);
         if (v && !v->is_array()) throw SaveFormatError(Path(key), "expected an array");
+        if (v && v->size() > kLongestSaveList) {
+            throw SaveFormatError(Path(key), "the list holds " + std::to_string(v->size()) +
+                                                 " items, more than " + std::to_string(kLongestSaveList));
+        }
         return v;
     }
     static int ReadInt(const Json& v, const std::string& where) {
+        if (v.is_number_unsigned()) {
+            // Read as unsigned: 18446744073709551615 must not pass for -1.
+            if (v.get<unsigned long long>() <=
+                static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+                return static_cast<int>(v.get<unsigned long long>());
+            throw SaveFormatError(where, "integer out of range");
+        }
         if (v.is_number_integer()) {
             const auto wide = v.get<long long>();
             if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()) {
@@ -137,7 +157,6 @@ private:
             }
             throw SaveFormatError(where, "integer out of range");
         }
-        if (v.is_number_unsigned()) throw SaveFormatError(where, "integer out of range");
         // Tolerate "3.0" from hand-edited files; anything fractional is not a count.
         if (v.is_number_float()) {
             const double d = v.get<double>();
@@ -158,11 +177,16 @@ template <class T> std::string ToJsonText(T& record) {
 
 // Empty text stands for no record. Throws SaveFormatError for text that is not a record.
 template <class T> std::optional<T> FromJsonText(const std::string& text) {
+    if (text.size() > kLargestSaveFile) {
+        throw SaveFormatError("", "the file holds " + std::to_string(text.size()) + " bytes, more than " +
+                                      std::to_string(kLargestSaveFile));
+    }
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
     Json parsed;
     try {
         parsed = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Broken syntax, and also numbers too large for a double (1e400).
         throw SaveFormatError("", std::string("not valid JSON (") + e.what() + ")");
     }
     if (!parsed.is_object()) throw SaveFormatError("", "expected a JSON object");

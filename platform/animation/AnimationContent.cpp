@@ -1,6 +1,7 @@
 #include "platform/animation/AnimationContent.h"
 
 #include "platform/core/ContentError.h"
+#include "platform/core/FiniteFloat.h"
 
 namespace Platform {
 
@@ -32,7 +33,10 @@ const nlohmann::json& Required(const nlohmann::json& object, const char* field, 
 
 float Number(const nlohmann::json& value, const char* field, const ContentPlace& place) {
     if (!value.is_number()) ThrowContentError(place, field, "expected a number, got " + value.dump());
-    return value.get<float>();
+    float number = 0;
+    if (!ToFiniteFloat(value.get<double>(), number))
+        ThrowContentError(place, field, "expected a finite number");
+    return number;
 }
 
 float Number(const nlohmann::json& object, const char* field, float fallback, const ContentPlace& place) {

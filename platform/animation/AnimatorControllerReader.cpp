@@ -3,8 +3,16 @@
 #include "platform/core/Resources.h"
 
 #include <set>
+#include <utility>
 
 namespace Platform {
+
+namespace {
+bool IsWholeInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<unsigned long long>());
+    return value.is_number_integer() && std::in_range<int>(value.get<long long>());
+}
+} // namespace
 
 int StringToHash(const std::string& text) {
     std::uint32_t hash = 2166136261u;
@@ -116,8 +124,8 @@ private:
                 if (value) parameter.defaultFloat = ContentRead::Number(*value, "default", place);
             } else if (type == "int") {
                 parameter.type = AnimatorParameterType::Int;
-                if (value && !value->is_number_integer())
-                    ThrowContentError(place, "default", "expected a whole number");
+                if (value && !IsWholeInt(*value))
+                    ThrowContentError(place, "default", "expected a whole number of 32 bits");
                 if (value) parameter.defaultInt = value->get<int>();
             } else if (type == "bool") {
                 parameter.type = AnimatorParameterType::Bool;

@@ -1,5 +1,6 @@
 #include "platform/core/ContentLoader.h"
 
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/TypeRegistry.h"
@@ -14,6 +15,8 @@ using nlohmann::json;
 // Objects built in one call, with the active flags they get once everything is wired.
 struct ContentLoader::Build {
     std::vector<std::pair<GameObject*, bool>> activeFlags;
+    int depth = 0;                      // objects and template copies open inside one another
+    std::vector<std::string> templates; // the chain of template copies being built
 };
 
 namespace {
@@ -39,6 +42,31 @@ void RegisterSubtree(GameObject& object, const std::string& path, LoadContext& c
 }
 
 void Finish(World& world, ContentLoader::Build& build, const std::vector<GameObject*>& roots);
+
+// Counts one level of nesting while it lives; too deep a file would exhaust the stack.
+class NestingGuard {
+public:
+    NestingGuard(ContentLoader::Build& build, LoadContext& ctx) : _build(build) {
+        if (++_build.depth > ContentLimits::Nesting()) {
+            --_build.depth;
+            ctx.Fail("objects are nested more than " + std::to_string(ContentLimits::Nesting()) +
+                     " deep (raise contentLimits.nesting in project.json to allow more)");
+        }
+    }
+    ~NestingGuard() { --_build.depth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    ContentLoader::Build& _build;
+};
+
+std::string Chain(const std::vector<std::string>& templates, const std::string& last) {
+    std::string text;
+    for (const auto& name : templates)
+        text += name + " -> ";
+    return text + last;
+}
 } // namespace
 
 void ContentLoader::ReadPlacement(const json& j, GameObject& object, LoadContext& ctx, Build& build) {
@@ -51,15 +79,17 @@ void ContentLoader::ReadPlacement(const json& j, GameObject& object, LoadContext
     if (j.contains("layer")) {
         FieldScope scope(ctx, "layer");
         const json& layer = j["layer"];
-        int index = -1;
+        long long index = -1;
         if (layer.is_number_integer())
-            index = layer.get<int>();
+            index = layer.is_number_unsigned() && layer.get<unsigned long long>() > 31
+                        ? 32
+                        : layer.get<long long>();
         else if (layer.is_string())
             index = ProjectSettings::NameToLayer(layer.get<std::string>());
         else
             ctx.Fail("expected a layer name or number");
         if (index < 0 || index > 31) ctx.Fail("unknown layer " + layer.dump());
-        object.SetLayer(index);
+        object.SetLayer(static_cast<int>(index));
     }
     Transform& t = object.GetTransform();
     Vector3 v;
@@ -126,6 +156,7 @@ void ContentLoader::ReadComponents(const json& j, GameObject& object, LoadContex
 
 GameObject& ContentLoader::BuildObject(const json& j, Transform* parent, Scene* scene, LoadContext& ctx,
                                        const std::string& prefix, Build& build) {
+    NestingGuard nesting(build, ctx);
     if (j.is_object() && j.contains("template"))
         return BuildTemplateCopy(j, parent, scene, ctx, prefix, build);
     const std::string savedPath = ctx.objectPath;
@@ -170,9 +201,15 @@ GameObject& ContentLoader::BuildTemplateCopy(const json& j, Transform* parent, S
         FieldScope scope(ctx, "template");
         ctx.Fail("no template named '" + templateName + "'");
     }
+    if (std::find(build.templates.begin(), build.templates.end(), templateName) != build.templates.end()) {
+        FieldScope scope(ctx, "template");
+        ctx.Fail("the template uses itself: " + Chain(build.templates, templateName));
+    }
     // The template's own references resolve inside the copy.
     LoadContext inner(source->file, ctx.world);
+    build.templates.push_back(templateName);
     GameObject& root = BuildObject(source->description, parent, scene, inner, "", build);
+    build.templates.pop_back();
     inner.RunFixups();
 
     std::string name = root.GetName();
@@ -187,6 +224,10 @@ GameObject& ContentLoader::BuildTemplateCopy(const json& j, Transform* parent, S
     ReadComponents(j, root, ctx, true);
     RegisterSubtree(root, path, ctx);
     if (j.contains("children")) {
+        if (!j["children"].is_array()) {
+            FieldScope scope(ctx, "children");
+            ctx.Fail("expected a list of objects");
+        }
         for (const json& child : j["children"])
             BuildObject(child, &root.GetTransform(), scene, ctx, path, build);
     }
@@ -235,6 +276,7 @@ void ContentLoader::LoadScene(const std::string& name, Scene& scene, World& worl
 GameObject& ContentLoader::Instantiate(const Template& source, Transform* parent, World& world) {
     LoadContext ctx(source.file, &world);
     Build build;
+    build.templates.push_back(source.GetName());
     GameObject* root = nullptr;
     try {
         root = &BuildObject(source.description, parent, nullptr, ctx, "", build);

@@ -1,9 +1,12 @@
 #include "platform/core/Fields.h"
 
+#include "platform/core/ContentLimits.h"
+#include "platform/core/FiniteFloat.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace Platform {
@@ -30,8 +33,31 @@ void FieldTable::Read(void* object, const Json& value, LoadContext& ctx,
         FieldScope scope(ctx, key);
         const FieldEntry* entry = FindField(key);
         if (!entry) ctx.Fail("unknown field");
-        entry->read(object, it.value(), ctx);
+        try {
+            entry->read(object, it.value(), ctx);
+        } catch (const nlohmann::json::exception& e) {
+            // Whatever a reader did not foresee is still this field's error, not a crash.
+            ctx.Fail(std::string("cannot read the value (") + e.what() + ")");
+        }
     }
+}
+
+bool IsEnumValue(const std::vector<std::pair<std::string, int>>& names, long long value) {
+    return std::any_of(names.begin(), names.end(), [&](const auto& entry) { return entry.second == value; });
+}
+
+float FiniteNumber(const Json& j, LoadContext& ctx) {
+    if (!j.is_number()) ctx.Fail("expected a number");
+    float value = 0;
+    if (!ToFiniteFloat(j.get<double>(), value)) ctx.Fail("expected a finite number");
+    return value;
+}
+
+void RequireListLength(const Json& list, LoadContext& ctx) {
+    const auto longest = static_cast<std::size_t>(ContentLimits::ListLength());
+    if (list.size() <= longest) return;
+    ctx.Fail("the list holds " + std::to_string(list.size()) + " items, more than " +
+             std::to_string(longest) + " (raise contentLimits.listLength in project.json to allow more)");
 }
 
 namespace {
@@ -76,8 +102,7 @@ void ReadColor(const Json& j, Color& out, LoadContext& ctx) {
         ctx.Fail("expected a colour: [r, g, b(, a)] or \"#rrggbb\"");
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) ctx.Fail("expected colour channels as numbers");
-        c[i] = j[i].get<float>();
+        c[i] = FiniteNumber(j[i], ctx);
     }
     out = {c[0], c[1], c[2], c[3]};
 }
@@ -97,6 +122,7 @@ Component* FindComponentOfType(GameObject& object, const std::function<bool(Comp
 
 void ReadWiredEvent(WiredEventBase& event, const Json& value, LoadContext& ctx) {
     if (!value.is_array()) ctx.Fail("expected a list of listeners");
+    RequireListLength(value, ctx);
     auto& listeners = event.PersistentListeners();
     listeners.clear();
     listeners.resize(value.size());
@@ -114,9 +140,9 @@ void ReadWiredEvent(WiredEventBase& event, const Json& value, LoadContext& ctx) 
             if (a.is_boolean())
                 listener->argument = a.get<bool>();
             else if (a.is_number_integer())
-                listener->argument = a.get<int>();
+                listener->argument = WholeNumberAs<int>(a, ctx);
             else if (a.is_number())
-                listener->argument = a.get<float>();
+                listener->argument = FiniteNumber(a, ctx);
             else if (a.is_string())
                 listener->argument = a.get<std::string>();
             else
@@ -124,6 +150,8 @@ void ReadWiredEvent(WiredEventBase& event, const Json& value, LoadContext& ctx) 
         }
         const std::string path = entry["target"].get<std::string>();
         const std::string method = entry["method"].get<std::string>();
+        if (entry.contains("component") && !entry["component"].is_string())
+            ctx.Fail("a listener's \"component\" is a type name");
         const std::string component = entry.value("component", "");
         ctx.Defer([listener, path, method, component, &ctx] {
             GameObject* object = ResolveObjectForField(path, ctx);

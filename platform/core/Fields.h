@@ -7,10 +7,12 @@
 #include "platform/core/WiredEvent.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -81,17 +83,39 @@ void ReadColor(const Json& j, Color& out, LoadContext& ctx);
 void ReadWiredEvent(WiredEventBase& event, const Json& value, LoadContext& ctx);
 Component* FindComponentOfType(GameObject& object, const std::function<bool(Component*)>& matches);
 
+bool IsEnumValue(const std::vector<std::pair<std::string, int>>& names, long long value);
+// A number that fits a 32-bit float and is neither infinite nor NaN; fails otherwise.
+float FiniteNumber(const Json& j, LoadContext& ctx);
+// Fails when a list is longer than the content limit.
+void RequireListLength(const Json& list, LoadContext& ctx);
+
+template <class M> M WholeNumberAs(const Json& j, LoadContext& ctx) {
+    if (j.is_number_unsigned()) {
+        const auto value = j.get<unsigned long long>();
+        if (!std::in_range<M>(value)) ctx.Fail(std::to_string(value) + " is out of range");
+        return static_cast<M>(value);
+    }
+    const auto value = j.get<long long>();
+    if (!std::in_range<M>(value)) ctx.Fail(std::to_string(value) + " is out of range");
+    return static_cast<M>(value);
+}
+
 // Reads one JSON value into a field of any supported type, or fails naming the field.
 template <class M> void ReadValue(const Json& j, M& out, LoadContext& ctx) {
     if constexpr (std::is_same_v<M, bool>) {
         if (!j.is_boolean()) ctx.Fail("expected true or false");
         out = j.get<bool>();
     } else if constexpr (std::is_enum_v<M>) {
+        const auto* names = EnumNames::Find(typeid(M));
         if (j.is_number_integer()) {
-            out = static_cast<M>(j.get<int>());
+            // A number must be one of the values, or code indexing by it would run off its tables.
+            const long long number = j.get<long long>();
+            if (names && !IsEnumValue(*names, number))
+                ctx.Fail(std::to_string(number) + " is not a value of the enumeration");
+            if (!names && (number < 0 || number > 1000)) ctx.Fail("enumeration value out of range");
+            out = static_cast<M>(number);
             return;
         }
-        const auto* names = EnumNames::Find(typeid(M));
         if (!j.is_string() || !names) ctx.Fail("expected an enumeration value");
         for (const auto& [name, value] : *names) {
             if (name == j.get<std::string>()) {
@@ -102,10 +126,14 @@ template <class M> void ReadValue(const Json& j, M& out, LoadContext& ctx) {
         ctx.Fail("unknown enumeration value '" + j.get<std::string>() + "'");
     } else if constexpr (std::is_integral_v<M>) {
         if (!j.is_number_integer()) ctx.Fail("expected a whole number");
-        out = j.get<M>();
+        out = WholeNumberAs<M>(j, ctx);
     } else if constexpr (std::is_floating_point_v<M>) {
-        if (!j.is_number()) ctx.Fail("expected a number");
-        out = j.get<M>();
+        if constexpr (std::is_same_v<M, float>) {
+            out = FiniteNumber(j, ctx);
+        } else {
+            if (!j.is_number()) ctx.Fail("expected a number");
+            out = static_cast<M>(j.get<double>()); // a parsed JSON number is always finite
+        }
     } else if constexpr (std::is_same_v<M, std::string>) {
         if (!j.is_string()) ctx.Fail("expected a text");
         out = j.get<std::string>();
@@ -115,8 +143,7 @@ template <class M> void ReadValue(const Json& j, M& out, LoadContext& ctx) {
         if (!j.is_array() || static_cast<int>(j.size()) != n)
             ctx.Fail("expected " + std::to_string(n) + " numbers");
         for (int i = 0; i < n; ++i) {
-            if (!j[static_cast<std::size_t>(i)].is_number()) ctx.Fail("expected numbers");
-            out[i] = j[static_cast<std::size_t>(i)].template get<float>();
+            out[i] = FiniteNumber(j[static_cast<std::size_t>(i)], ctx);
         }
     } else if constexpr (std::is_same_v<M, Quaternion>) {
         Vector3 euler;
@@ -126,6 +153,7 @@ template <class M> void ReadValue(const Json& j, M& out, LoadContext& ctx) {
         ReadColor(j, out, ctx);
     } else if constexpr (IsVector<M>::value) {
         if (!j.is_array()) ctx.Fail("expected a list");
+        RequireListLength(j, ctx);
         out.clear();
         out.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {

@@ -25,7 +25,8 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AttachComponentDeferred(std::unique_ptr<Component> component, unsigned hooks) {
     component->_gameObject = this;
     component->_hooks = hooks;
-    if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(*component));
+    const Component& attached = *component; // clang: no dereference with side effects inside typeid
+    if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(attached));
     if (hooks & HookPhysics) _physicsListeners.push_back(component.get());
     _components.push_back(std::move(component));
     return _components.back().get();

@@ -61,6 +61,7 @@ std::shared_ptr<Asset> LoadSettingsAsset(const std::string& name) {
     asset->SetName(name);
     info->fields->Read(info->cast(asset.get()), json, ctx, {"type"});
     ctx.RunFixups();
+    if (info->validate) info->validate(asset.get(), ctx);
     asset->OnEnable();
     return asset;
 }
@@ -107,7 +108,8 @@ nlohmann::json Resources::ReadJson(const fs::path& file) {
     if (!in) throw ContentError(DisplayName(file), "", "", "cannot read the file");
     try {
         return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Also a number too large for a double (out_of_range), not only broken syntax.
         throw ContentError(DisplayName(file), "", "", std::string("not valid JSON: ") + e.what());
     }
 }

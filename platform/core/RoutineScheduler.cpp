@@ -1,6 +1,7 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -53,14 +54,19 @@ void RoutineScheduler::Resume(RoutineRecord& record) {
     record.running = false;
     auto& promise = record.handle.promise();
     if (promise.failure) {
+        std::exception_ptr failure = promise.failure;
+        promise.failure = nullptr;
         try {
-            std::rethrow_exception(promise.failure);
+            std::rethrow_exception(failure);
+        } catch (const ContentError&) {
+            // Bad content stops the program wherever it is found, as it does at start-up.
+            Finish(record);
+            throw;
         } catch (const std::exception& e) {
             Log::Error(std::string("A routine failed: ") + e.what());
         } catch (...) {
             Log::Error("A routine failed with an unknown error");
         }
-        promise.failure = nullptr;
         Finish(record);
         return;
     }

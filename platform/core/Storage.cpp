@@ -5,6 +5,7 @@
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace Platform {
 
@@ -130,18 +132,46 @@ bool Storage::Delete(const std::string& relative) {
     return IsSafeRelativePath(relative) && fs::remove(FullPath(relative), ec);
 }
 
-std::optional<std::string> Storage::MoveAside(const std::string& relative, const std::string& suffix) {
-    if (!IsSafeRelativePath(relative)) return std::nullopt;
-    // Never overwrite an earlier backup: number them.
-    for (int n = 0; n < 1000; ++n) {
-        const std::string candidate = relative + suffix + (n == 0 ? "" : "." + std::to_string(n));
-        std::error_code ec;
-        if (fs::exists(FullPath(candidate), ec)) continue;
-        fs::rename(FullPath(relative), FullPath(candidate), ec);
-        if (ec) return std::nullopt;
-        return candidate;
+namespace {
+// The numbers of the copies moved aside so far: "<file><suffix>" is 0, "<file><suffix>.N" is N.
+std::vector<long long> CopyNumbers(const fs::path& original, const std::string& suffix) {
+    std::vector<long long> numbers;
+    const std::string base = original.filename().string() + suffix;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(original.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name == base) {
+            numbers.push_back(0);
+        } else if (name.size() > base.size() + 1 && name.compare(0, base.size() + 1, base + ".") == 0) {
+            const std::string digits = name.substr(base.size() + 1);
+            if (digits.size() <= 12 && digits.find_first_not_of("0123456789") == std::string::npos)
+                numbers.push_back(std::stoll(digits));
+        }
     }
-    return std::nullopt;
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::string CopyName(const std::string& relative, const std::string& suffix, long long number) {
+    return relative + suffix + (number == 0 ? "" : "." + std::to_string(number));
+}
+} // namespace
+
+std::optional<std::string> Storage::MoveAside(const std::string& relative, const std::string& suffix,
+                                              int keep) {
+    if (!IsSafeRelativePath(relative) || keep < 1) return std::nullopt;
+    // Never overwrite an earlier copy: the new one takes the next number, so the highest is the
+    // newest. Beyond keep copies, the oldest go.
+    std::vector<long long> numbers = CopyNumbers(FullPath(relative), suffix);
+    const long long next = numbers.empty() ? 0 : numbers.back() + 1;
+    const std::string candidate = CopyName(relative, suffix, next);
+    std::error_code ec;
+    fs::rename(FullPath(relative), FullPath(candidate), ec);
+    if (ec) return std::nullopt;
+    numbers.push_back(next);
+    for (std::size_t i = 0; i + static_cast<std::size_t>(keep) < numbers.size(); ++i)
+        fs::remove(FullPath(CopyName(relative, suffix, numbers[i])), ec);
+    return candidate;
 }
 
 } // namespace Platform

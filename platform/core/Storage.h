@@ -23,8 +23,10 @@ public:
     // leaves either the old or the new file, never half of one. Creates folders as needed.
     static bool WriteFileAtomic(const std::string& relative, const std::string& contents);
     static bool Delete(const std::string& relative);
-    // Moves a file aside (for a damaged save); returns the new relative name.
-    static std::optional<std::string> MoveAside(const std::string& relative, const std::string& suffix);
+    // Moves a file aside (for a damaged save) as "<file><suffix>", then "<file><suffix>.1", ...
+    // never over an earlier copy; keeps the newest keep copies. Returns the new relative name.
+    static std::optional<std::string> MoveAside(const std::string& relative, const std::string& suffix,
+                                                int keep = 5);
     static std::filesystem::path FullPath(const std::string& relative);
 
     // A failed write says "progress will not be saved: <reason>" once per data directory and

@@ -25,7 +25,8 @@ public:
     std::function<std::unique_ptr<Object>()> create;
     // The object as a pointer to this exact type, as the field table expects it.
     void* (*cast)(Object*) = nullptr;
-    // Checks a component once its file is built (references resolved); fails through the context.
+    // Checks a component once its file is built, or an asset once read (references resolved);
+    // fails through the context.
     // Set from the type's static Validate(T&, LoadContext&), if it has one.
     std::function<void(Object*, LoadContext&)> validate;
 
@@ -42,14 +43,18 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         TypeInfo& info = Add<T>(name, TypeKind::Component);
         info.hooks = HookMaskOf<T>();
-        if constexpr (requires(T& t, LoadContext& ctx) { T::Validate(t, ctx); }) {
+        if constexpr (requires(T & t, LoadContext & ctx) { T::Validate(t, ctx); }) {
             info.validate = [](Object* o, LoadContext& ctx) { T::Validate(*dynamic_cast<T*>(o), ctx); };
         }
         return info;
     }
     template <class T> TypeInfo& RegisterAsset(const std::string& name) {
         static_assert(std::is_base_of_v<Asset, T>);
-        return Add<T>(name, TypeKind::Asset);
+        TypeInfo& info = Add<T>(name, TypeKind::Asset);
+        if constexpr (requires(T & t, LoadContext & ctx) { T::Validate(t, ctx); }) {
+            info.validate = [](Object* o, LoadContext& ctx) { T::Validate(*dynamic_cast<T*>(o), ctx); };
+        }
+        return info;
     }
     // Any other engine object content may create by name (animation state behaviours, for one).
     template <class T> TypeInfo& RegisterObject(const std::string& name) {

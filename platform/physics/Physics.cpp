@@ -1,6 +1,7 @@
 #include "platform/physics/Physics.h"
 
 #include "platform/core/ContentError.h"
+#include "platform/core/FiniteFloat.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -103,9 +104,9 @@ namespace {
 
 int LayerNamed(const nlohmann::json& name, const std::string& field) {
     if (name.is_number_integer()) {
-        const int layer = name.get<int>();
+        const long long layer = name.get<long long>();
         if (layer < 0 || layer >= Physics::LayerCount) Fail(field, "layer numbers run from 0 to 31");
-        return layer;
+        return static_cast<int>(layer);
     }
     if (!name.is_string()) Fail(field, "expected a layer name");
     const int layer = ProjectSettings::NameToLayer(name.get<std::string>());
@@ -117,8 +118,9 @@ Vector3 ReadGravity(const nlohmann::json& value) {
     if (!value.is_array() || value.size() != 3) Fail("physics.gravity", "expected 3 numbers");
     Vector3 gravity;
     for (int i = 0; i < 3; ++i) {
-        if (!value[static_cast<std::size_t>(i)].is_number()) Fail("physics.gravity", "expected 3 numbers");
-        gravity[i] = value[static_cast<std::size_t>(i)].get<float>();
+        if (!value[static_cast<std::size_t>(i)].is_number() ||
+            !ToFiniteFloat(value[static_cast<std::size_t>(i)].get<double>(), gravity[i]))
+            Fail("physics.gravity", "expected 3 finite numbers");
     }
     return gravity;
 }

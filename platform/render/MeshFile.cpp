@@ -1,4 +1,5 @@
 #include "platform/core/ContentError.h"
+#include "platform/core/FiniteFloat.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Mesh.h"
 
@@ -17,11 +18,12 @@ std::vector<float> Numbers(const nlohmann::json& json, const char* field, const 
     std::vector<float> out;
     out.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_number()) {
+        float number = 0;
+        if (!list[i].is_number() || !ToFiniteFloat(list[i].get<double>(), number)) {
             throw ContentError(file, "", std::string(field) + "[" + std::to_string(i) + "]",
-                               "expected a number");
+                               "expected a finite number");
         }
-        out.push_back(list[i].get<float>());
+        out.push_back(number);
     }
     if (out.size() % groupSize != 0) {
         throw ContentError(file, "", field, "expected groups of " + std::to_string(groupSize) + " numbers");

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,15 +19,61 @@ std::map<std::string, bool>& LastAnswers() {
     return answers;
 }
 
-void Redact(nlohmann::ordered_json& fields) {
-    if (!fields.is_object()) return;
-    for (auto& [name, value] : fields.items()) {
+// Hides secret fields at any depth, inside objects and arrays alike.
+void Redact(nlohmann::ordered_json& value) {
+    if (value.is_array()) {
+        for (auto& item : value)
+            Redact(item);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (auto& [name, item] : value.items()) {
         if (SdkEventLog::IsSecretField(name)) {
-            value = "(hidden)";
-        } else if (value.is_object()) {
-            Redact(value);
+            item = "(hidden)";
+        } else {
+            Redact(item);
         }
     }
+}
+
+// The one handle the log is written through, reopened only when the data directory changes or
+// the file was removed underneath it, and the size written so far for the rotation.
+struct OpenLog {
+    std::filesystem::path path;
+    std::ofstream out;
+    std::uintmax_t size = 0;
+    std::uintmax_t maxBytes = SdkEventLog::DefaultMaxBytes;
+};
+
+OpenLog& TheLog() {
+    static OpenLog log;
+    return log;
+}
+
+bool EnsureOpen(OpenLog& log, const std::filesystem::path& path) {
+    std::error_code ec;
+    if (log.out.is_open() && log.path == path && std::filesystem::exists(path, ec)) return true;
+    log.out.close();
+    log.out.clear();
+    std::filesystem::create_directories(path.parent_path(), ec);
+    log.out.open(path, std::ios::app | std::ios::binary);
+    log.path = path;
+    const auto size = std::filesystem::file_size(path, ec);
+    log.size = ec ? 0 : size;
+    return log.out.is_open();
+}
+
+// Keeps one previous file: the current one becomes "<name>.1" (replacing the older one).
+void Rotate(OpenLog& log) {
+    log.out.close();
+    std::error_code ec;
+    std::filesystem::path previous = log.path;
+    previous += ".1";
+    std::filesystem::rename(log.path, previous, ec);
+    if (ec) std::filesystem::remove(log.path, ec);
+    log.out.clear();
+    log.out.open(log.path, std::ios::trunc | std::ios::binary);
+    log.size = 0;
 }
 } // namespace
 
@@ -48,15 +96,25 @@ void SdkEventLog::Append(const std::string& sdk, const std::string& call, nlohma
     for (auto& [name, value] : fields.items()) {
         if (name != "sdk" && name != "call") record[name] = value;
     }
-    const auto path = Storage::DataDirectory() / FileName;
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    std::ofstream out(path, std::ios::app);
-    if (!out) {
-        Storage::ReportUnwritable("cannot write " + path.string());
+    const std::string line = record.dump() + '\n';
+    OpenLog& log = TheLog();
+    if (!EnsureOpen(log, Storage::DataDirectory() / FileName)) {
+        Storage::ReportUnwritable("cannot write " + log.path.string());
         return;
     }
-    out << record.dump() << '\n';
+    if (log.size > 0 && log.size + line.size() > log.maxBytes) Rotate(log);
+    log.out << line;
+    log.out.flush(); // a crash keeps every record written before it
+    log.size += line.size();
+}
+
+void SdkEventLog::SetMaxBytes(std::uintmax_t maxBytes) {
+    TheLog().maxBytes = maxBytes > 0 ? maxBytes : DefaultMaxBytes;
+}
+
+void SdkEventLog::Close() {
+    TheLog().out.close();
+    TheLog().path.clear();
 }
 
 void SdkEventLog::AppendQuery(const std::string& sdk, const std::string& call, bool answer,

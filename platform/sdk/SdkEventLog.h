@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@ namespace Platform::Sdk {
 
 // The record of every call the stand-in SDKs receive: one JSON object per line in
 // "sdk-events.jsonl" in the data directory, with "sdk", "call" and the arguments by name.
-// Values of fields that hold secrets (tokens, keys) never reach the file.
+// Values of fields that hold secrets (tokens, keys) never reach the file, at any depth. Written
+// through one open handle; past the size cap the file becomes "sdk-events.jsonl.1" (one previous
+// file is kept) and a new one starts.
 class SdkEventLog {
 public:
     static constexpr const char* FileName = "sdk-events.jsonl";
+    static constexpr std::uintmax_t DefaultMaxBytes = 256 * 1024;
 
     // Appends one record. fields holds the call's arguments by name.
     static void Append(const std::string& sdk, const std::string& call,
@@ -25,6 +29,10 @@ public:
     static std::vector<nlohmann::json> ReadAll();
     // Forgets the remembered query answers (the file itself is left alone).
     static void ResetQueries();
+    // The size cap of one file (the stand-ins' settings set it); 0 restores the default.
+    static void SetMaxBytes(std::uintmax_t maxBytes);
+    // Closes the handle (the next record opens it again).
+    static void Close();
     // True for a field name that must never be written anywhere.
     static bool IsSecretField(const std::string& name);
 };

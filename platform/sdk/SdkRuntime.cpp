@@ -56,6 +56,8 @@ void SdkRuntime::Start(Engine& engine, Options options) {
     s.settings =
         options.settings ? options.settings : Resources::Load<StandInSettings>(StandInSettings::AssetName);
     if (!s.settings) s.settings = std::make_shared<StandInSettings>();
+    SdkEventLog::SetMaxBytes(
+        s.settings->_eventLogMaxBytes > 0 ? static_cast<std::uintmax_t>(s.settings->_eventLogMaxBytes) : 0);
     s.pageView = std::move(options.pageView);
     // With a screen, adverts show the house page; headless ones run by themselves.
     if (!s.pageView && !engine.IsHeadless()) {

@@ -20,6 +20,7 @@ public:
     int _interstitialMinLevel = 1;          // the lowest level that may see interstitials
     int _rewardAmount = 1;
     float _socialInitDelay = 1.0f; // from the social SDK's Init until its completion callback
+    int _eventLogMaxBytes = 256 * 1024; // sdk-events.jsonl rotates past this size
 
     static void Describe(Fields<StandInSettings>& f) {
         f.Add("_initDelay", &StandInSettings::_initDelay)
@@ -30,7 +31,8 @@ public:
             .Add("_minInterstitialInterval", &StandInSettings::_minInterstitialInterval)
             .Add("_interstitialMinLevel", &StandInSettings::_interstitialMinLevel)
             .Add("_rewardAmount", &StandInSettings::_rewardAmount)
-            .Add("_socialInitDelay", &StandInSettings::_socialInitDelay);
+            .Add("_socialInitDelay", &StandInSettings::_socialInitDelay)
+            .Add("_eventLogMaxBytes", &StandInSettings::_eventLogMaxBytes);
     }
 };
 

@@ -131,6 +131,7 @@ TEST_F(AnimationTest, BadClipContentIsAnErrorNamingBoneAndChannel) {
         {R"({"length": 1, "bones": {"Arm": {"twist": [[0, 0, 0, 0]]}}})", "Walk.bones.Arm", "twist"},
         {R"({"length": 1, "rootPosition": [[2, 0, 0, 1]]})", "Walk", "rootPosition[0]"},
         {R"({"length": 0})", "Walk", "length"},
+        {R"({"length": 1e39})", "Walk", "length"}, // no float holds it
         {R"({"length": 1, "looping": true})", "Walk", "looping"},
     };
     for (const Row& row : rows) {

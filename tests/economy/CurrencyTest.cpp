@@ -3,6 +3,7 @@
 #include "platform/ui/Text.h"
 #include "tests/enemies/EnemyFixture.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ TEST_F(CurrencyTest, AddingAndTakingPersistFirstThenTellTheAmountThenTheBalance)
     EXPECT_EQ(SavedBalance(), 10);
 }
 
+constexpr int kFull = std::numeric_limits<int>::max();
+
 struct MoneyCase {
     const char* name;
     int start;
@@ -62,7 +65,16 @@ TEST_F(CurrencyTest, TheRulesOfAddingAndTaking) {
         {"taking all of it", 7, false, 7, true, 0, {"taken 7 @ 0", "balance 0 @ 0"}},
         {"taking one more than there is", 6, false, 7, false, 6, {}},
         {"taking nothing", 6, false, 0, true, 6, {"taken 0 @ 6", "balance 6 @ 6"}},
-        {"taking a negative amount", 6, false, -5, false, 6, {}},
+        // A full purse stays full instead of wrapping to a negative balance that gets saved.
+        {"adding to a nearly full purse",
+         kFull - 5,
+         true,
+         100,
+         true,
+         kFull,
+         {"added 100 @ 2147483647", "balance 2147483647 @ 2147483647"}},
+        {"taking a negative amount", 7, false, -5, false, 7, {}},
+        {"setting a negative balance", -3, true, 0, true, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "platform/core/ContentLoader.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
@@ -38,6 +39,8 @@ public:
     Ref<GameObject> _target;
     Ref<Holder> _peer;
     std::shared_ptr<TestSettings> _settings;
+    Mood _mood = Mood::Calm;
+    std::vector<float> _weights;
     WiredEvent<bool> _onChanged;
     bool toggled = false;
     int awakeCount = 0;
@@ -53,6 +56,8 @@ public:
         f.Add("_target", &Holder::_target);
         f.Add("_peer", &Holder::_peer);
         f.Add("_settings", &Holder::_settings);
+        f.Add("_mood", &Holder::_mood);
+        f.Add("_weights", &Holder::_weights);
         f.Add("_onChanged", &Holder::_onChanged);
         f.Method("Toggle", &Holder::Toggle);
     }
@@ -191,8 +196,93 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"UnknownWiredMethod",
                    R"({"objects":[{"name":"A","components":[{"type":"Holder","_onChanged":[
                    {"target":"A","component":"Holder","method":"Explode"}]}]}]})",
-                   "A", "components[0]._onChanged[0]", "no method 'Explode'"}),
+                   "A", "components[0]._onChanged[0]", "no method 'Explode'"},
+        // Values that once crashed: code indexes by enumerations and sizes things by counts.
+        BadContent{"EnumNumberThatIsNoValue",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_mood":1000000000}]}]})", "A",
+                   "components[0]._mood", "1000000000 is not a value of the enumeration"},
+        BadContent{"NegativeEnumNumber",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_mood":-1}]}]})", "A",
+                   "components[0]._mood", "-1 is not a value"},
+        BadContent{"WholeNumberBeyondInt",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_count":5000000000}]}]})", "A",
+                   "components[0]._count", "out of range"},
+        BadContent{"FloatBeyondFloat",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_speed":1e300}]}]})", "A",
+                   "components[0]._speed", "expected a finite number"},
+        BadContent{"FloatBeyondFloatInAList",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_weights":[1,-1e39]}]}]})", "A",
+                   "components[0]._weights[1]", "expected a finite number"},
+        BadContent{"ListenerComponentAsNumber",
+                   R"({"objects":[{"name":"A","components":[{"type":"Holder","_onChanged":[
+                   {"target":"A","component":5,"method":"Toggle"}]}]}]})",
+                   "A", "components[0]._onChanged[0]", "a listener's \"component\" is a type name"},
+        BadContent{"TemplateCopyWithChildrenNotAList",
+                   R"({"objects":[{"template":"Pair","children":{"name":"B"}}]})", "Pair", "children",
+                   "expected a list of objects"}),
     [](const ::testing::TestParamInfo<BadContent>& info) { return std::string(info.param.name); });
+
+TEST_F(ContentTest, TemplatesThatUseThemselvesFailWithTheChain) {
+    const struct {
+        const char* scene;
+        const char* chain;
+    } cases[] = {
+        {R"({"objects":[{"template":"Loop"}]})", "Loop -> Loop"},
+        {R"({"objects":[{"template":"LoopA"}]})", "LoopA -> LoopB -> LoopA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Scene& scene = GetWorld().CreateScene("Cycle", -1);
+        try {
+            ContentLoader::LoadSceneFromJson(nlohmann::json::parse(c.scene), "scenes/Cycle.json", scene,
+                                             GetWorld());
+            FAIL() << "expected a content error";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.Field(), "template");
+            EXPECT_NE(std::string(e.what()).find(std::string("the template uses itself: ") + c.chain),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_TRUE(scene.GetRootGameObjects().empty());
+    }
+}
+
+// A scene of objects nested depth deep, each the only child of the one above.
+nlohmann::json NestedScene(int depth) {
+    nlohmann::json scene = {{"objects", nlohmann::json::array()}};
+    scene["objects"].push_back({{"name", "N"}});
+    nlohmann::json* innermost = &scene["objects"][0];
+    for (int i = 1; i < depth; ++i) {
+        (*innermost)["children"] = nlohmann::json::array();
+        (*innermost)["children"].push_back({{"name", "N"}});
+        innermost = &(*innermost)["children"][0];
+    }
+    return scene;
+}
+
+TEST_F(ContentTest, LimitsStopRunawayContentAndTheProjectCanRaiseThem) {
+    Scene& scene = GetWorld().CreateScene("Limits", -1);
+    const auto fails = [&](const nlohmann::json& json, const std::string& message) {
+        try {
+            ContentLoader::LoadSceneFromJson(json, "scenes/Limits.json", scene, GetWorld());
+        } catch (const ContentError& e) {
+            return std::string(e.what()).find(message) != std::string::npos;
+        }
+        return false;
+    };
+    const auto weights = nlohmann::json::parse(
+        R"({"objects":[{"name":"A","components":[{"type":"Holder","_weights":[1,2,3]}]}]})");
+    EXPECT_TRUE(fails(NestedScene(100000), "nested more than 64 deep")) << "no stack overflow";
+    EXPECT_FALSE(fails(NestedScene(64), "nested"));
+    EXPECT_FALSE(fails(weights, "list"));
+
+    ProjectSettings::Set(nlohmann::json::parse(R"({"contentLimits": {"listLength": 2, "nesting": 200}})"));
+    EXPECT_TRUE(fails(weights, "the list holds 3 items, more than 2"));
+    EXPECT_FALSE(fails(NestedScene(150), "nested"));
+
+    ProjectSettings::Set(nlohmann::json::parse(R"({"contentLimits": {"listLength": "many"}})"));
+    EXPECT_TRUE(fails(weights, "contentLimits.listLength"));
+}
 
 TEST_F(ContentTest, BrokenSceneFileNamesItself) {
     try {

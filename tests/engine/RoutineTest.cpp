@@ -1,9 +1,11 @@
+#include "platform/core/ContentError.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/EngineTest.h"
 
 #include <cctype>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,27 @@ INSTANTIATE_TEST_SUITE_P(Scales, WaitKinds,
                              }
                              return name;
                          });
+
+Routine FailAfterAFrame(bool content, int* resumed) {
+    co_await Wait::NextFrame();
+    ++*resumed;
+    if (content) throw ContentError("assets/Late.json", "Late", "_field", "loaded late and wrong");
+    throw std::runtime_error("an ordinary failure");
+}
+
+TEST_F(RoutineTest, ContentErrorsLeaveTheFrameWhileOtherFailuresAreLogged) {
+    int resumed = 0;
+    host.StartRoutine(FailAfterAFrame(false, &resumed));
+    StepFrames(2);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(Log().Contains("an ordinary failure", LogLevel::Error));
+
+    // Bad content found after start-up stops the program as it would at start-up.
+    host.StartRoutine(FailAfterAFrame(true, &resumed));
+    EXPECT_THROW(StepFrames(2), ContentError);
+    EXPECT_EQ(resumed, 2);
+    StepFrames(2); // the failed routine is over and does not throw again
+}
 
 TEST_F(RoutineTest, StopsWhenItsObjectIsDeactivatedButNotWhenDisabled) {
     int disabledCounter = 0;

@@ -1,7 +1,10 @@
 #include "FlowFixture.h"
 
 #include "flow/LevelStage.h"
+#include "persistence/SaveRanges.h"
 #include "utilities/activatable/Activatable.h"
+
+#include <limits>
 
 namespace Brakka::Testing {
 namespace {
@@ -215,6 +218,25 @@ TEST_F(LevelSequencerTest, WinsAdvanceAndWrapLossesKeepTheLevel) {
     // What was written is what the next start reads.
     GameSaver::ForgetLoadedRecord();
     EXPECT_EQ(GameSaver::Save().LevelInfo, cases[3].afterWin);
+}
+
+TEST_F(LevelSequencerTest, CountersAtTheirCeilingStayThereInsteadOfWrapping) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    GameSaver::Save().RunNumber = kTop;
+    GameSaver::Save().LevelInfo = LevelInfo(0, 0, kTop, kTop, 0, 0);
+    LevelSequencer::PreInitialize(1);
+    LevelSequencer::BeforeLevelLoad(5);
+    LevelSequencer::NewLevelAchieved();
+    LevelSequencer::BonusLevelPassed();
+    EXPECT_EQ(GameSaver::Save().RunNumber, kTop);
+    EXPECT_EQ(GameSaver::Save().LevelInfo.PassThrough, kTop);
+    EXPECT_EQ(GameSaver::Save().LevelInfo.BonusLevelsPassed, kTop);
+    // What the next start reads: the run counter as saved, the level counters within the save's
+    // sound range of levels (never wrapped below it).
+    GameSaver::ForgetLoadedRecord();
+    EXPECT_EQ(GameSaver::Save().RunNumber, kTop);
+    EXPECT_EQ(GameSaver::Save().LevelInfo.PassThrough, SaveRanges::kMostLevels);
+    EXPECT_EQ(GameSaver::Save().LevelInfo.BonusLevelsPassed, SaveRanges::kMostLevels);
 }
 
 TEST_F(LevelSequencerTest, BonusPassesCountApartAndTheLabelFollowsTheWorkingCopy) {

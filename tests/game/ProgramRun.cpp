@@ -40,4 +40,13 @@ ProgramRun RunProgramWithErrors(const std::string& arguments, const std::filesys
                               dataDirectory.string() + "'"));
 }
 
+ProgramRun RunProgramForErrors(const std::string& arguments, const std::filesystem::path& dataDirectory,
+                               int secondsLimit) {
+    // Standard error is the output here: the program's one line about what it refused.
+    ProgramRun run = FromShell(RunShell("timeout " + std::to_string(secondsLimit) + " " + Brakka() + " " +
+                                        arguments + " --data-dir '" + dataDirectory.string() + "' >/dev/null"));
+    run.output = run.errors;
+    return run;
+}
+
 } // namespace GameTesting

@@ -20,6 +20,11 @@ ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path&
 ProgramRun RunProgramWithErrors(const std::string& arguments, const std::filesystem::path& dataDirectory,
                                 const std::string& environment);
 
+// Runs the program under a time limit and collects what it prints on standard error instead;
+// exitCode is 124 when the limit ran out.
+ProgramRun RunProgramForErrors(const std::string& arguments, const std::filesystem::path& dataDirectory,
+                               int secondsLimit);
+
 // A fresh, empty directory below the system's temporary folder.
 std::filesystem::path FreshDirectory(const std::string& name);
 

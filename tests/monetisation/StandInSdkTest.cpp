@@ -6,6 +6,8 @@
 #include "platform/sdk/VassikKit.h"
 #include "tests/monetisation/MonetisationFixture.h"
 
+#include <filesystem>
+
 using namespace Platform::Sdk;
 
 namespace Testing {
@@ -114,6 +116,43 @@ TEST_F(StandInSdkTest, CallsAreRecordedOneJsonObjectPerLineWithoutSecrets) {
     EXPECT_EQ(records[3]["result"], false);
     const std::string file = *Platform::Storage::ReadFile(SdkEventLog::FileName);
     EXPECT_EQ(file.find("abc123"), std::string::npos);
+}
+
+TEST_F(StandInSdkTest, SecretsAreHiddenAtAnyDepthInsideObjectsAndArrays) {
+    SdkEventLog::Append(
+        "attribution", "track",
+        {{"events", {{{"name", "a"}, {"appToken", "deep1"}}, {{"nested", {{"apiKey", "deep2"}}}}}},
+         {"matrix", {{{{"secret", "deep3"}}}}}});
+    const std::string file = *Platform::Storage::ReadFile(SdkEventLog::FileName);
+    for (const char* secret : {"deep1", "deep2", "deep3"})
+        EXPECT_EQ(file.find(secret), std::string::npos) << secret << " in " << file;
+    const auto record = SdkEventLog::ReadAll().at(0);
+    EXPECT_EQ(record["events"][0]["name"], "a");
+    EXPECT_EQ(record["events"][0]["appToken"], "(hidden)");
+    EXPECT_EQ(record["events"][1]["nested"]["apiKey"], "(hidden)");
+}
+
+TEST_F(StandInSdkTest, TheLogRotatesPastItsCapKeepingOnePreviousFile) {
+    SdkEventLog::SetMaxBytes(1000);
+    const std::string padding(80, 'x');
+    for (int i = 0; i < 40; ++i)
+        SdkEventLog::Append("test", "call", {{"n", i}, {"padding", padding}});
+    SdkEventLog::SetMaxBytes(0);
+    const auto size = [](const char* name) {
+        return std::filesystem::file_size(Platform::Storage::DataDirectory() / name);
+    };
+    EXPECT_LE(size(SdkEventLog::FileName), 1000u);
+    EXPECT_LE(size("sdk-events.jsonl.1"), 1000u);
+    EXPECT_FALSE(std::filesystem::exists(Platform::Storage::DataDirectory() / "sdk-events.jsonl.2"));
+    // The newest records are in the current file, in order, the one before it just earlier.
+    const auto records = SdkEventLog::ReadAll();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back()["n"], 39);
+    const int first = records.front()["n"];
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(records[i]["n"], first + static_cast<int>(i));
+    const std::string previous = *Platform::Storage::ReadFile("sdk-events.jsonl.1");
+    EXPECT_NE(previous.find("\"n\":" + std::to_string(first - 1) + ","), std::string::npos);
 }
 
 TEST_F(StandInSdkTest, StartupHooksStartTheKitAndArrangeTheBanner) {

@@ -106,9 +106,16 @@ TEST_F(GameSaverTest, EmptyFileStandsForNoRecord) {
 }
 
 struct DamagedCase {
-    const char* text;
+    std::string text;
     const char* named; // what the error must point at
 };
+
+std::string ComboList(std::size_t entries) {
+    std::string text = R"({"UnlockedCombos":[0)";
+    for (std::size_t i = 1; i < entries; ++i)
+        text += ",0";
+    return text + "]}";
+}
 
 TEST_F(GameSaverTest, ADamagedFileIsKeptAsABackupAndPlayStartsFromDefaults) {
     const DamagedCase cases[] = {
@@ -121,9 +128,15 @@ TEST_F(GameSaverTest, ADamagedFileIsKeptAsABackupAndPlayStartsFromDefaults) {
         {R"({"UnlockedCombos":[0,true]})", "UnlockedCombos[1]"},
         {R"({"Tutorials":{"InventoryTutorialsCompletion":{"a":1}}})",
          "Tutorials.InventoryTutorialsCompletion"},
+        // Hostile files: each once aborted the program, loaded as infinity or took minutes.
+        {R"({"Currency":1e400})", "not valid JSON"},
+        {R"({"EnemyUpgrade":{"DamageCoef":1e308}})", "EnemyUpgrade.DamageCoef: expected a finite number"},
+        {R"({"Currency":18446744073709551615})", "Currency: integer out of range"},
+        {ComboList(2000), "UnlockedCombos: the list holds 2000 items"},
+        {ComboList(1000000), "bytes, more than"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         WriteText("Prog/SData.json", c.text);
         Platform::LogCapture log;
         EXPECT_EQ(GameSaver::Save(), BrakkaSave{});
@@ -133,8 +146,27 @@ TEST_F(GameSaverTest, ADamagedFileIsKeptAsABackupAndPlayStartsFromDefaults) {
         EXPECT_EQ(ReadText("Prog/SData.json"), kFreshSaveText);
         EXPECT_EQ(ReadText("Prog/SData.json.damaged"), c.text);
         std::filesystem::remove(Full("Prog/SData.json.damaged"));
+        // The fresh record is a working one: it saves and loads like any other.
+        GameSaver::Save().Currency = 7;
+        GameSaver::SaveChanged();
+        Restart();
+        EXPECT_EQ(GameSaver::Save().Currency, 7);
         Restart();
     }
+}
+
+TEST_F(GameSaverTest, OnlyTheNewestDamagedCopiesAreKept) {
+    for (int start = 0; start < 7; ++start) {
+        WriteText("Prog/SData.json", "broken " + std::to_string(start));
+        Platform::LogCapture log;
+        GameSaver::Save();
+        Restart();
+    }
+    // Numbers keep rising, so the highest is always the newest; the two oldest are gone.
+    EXPECT_FALSE(Exists("Prog/SData.json.damaged"));
+    EXPECT_FALSE(Exists("Prog/SData.json.damaged.1"));
+    for (int n = 2; n <= 6; ++n)
+        EXPECT_EQ(ReadText("Prog/SData.json.damaged." + std::to_string(n)), "broken " + std::to_string(n));
 }
 
 TEST_F(GameSaverTest, BackupsOfDamagedFilesNeverOverwriteEachOther) {
