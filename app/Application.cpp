@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/GameTypes.h"
+#include "app/MainLoop.h"
 #include "app/glue/UiPresenter.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
@@ -71,22 +72,47 @@ void PaceFrame(Clock::time_point frameStart) {
     std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
 }
 
-// Runs frames until the game quits, the frame budget is spent or the bot has played its plays.
-void RunLoop(Platform::Engine& engine, const Options& options, AutoplayBot* bot) {
-    auto last = Clock::now();
-    for (long frame = 0; !FrameBudgetSpent(options, frame); ++frame) {
-        float delta = kHeadlessFrame;
-        if (!options.headless) {
-            if (frame > 0) PaceFrame(last);
-            const auto now = Clock::now();
-            // The bot plays by the fixed step in a window too, so its plays repeat exactly.
-            if (frame > 0 && !bot)
-                delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-            last = now;
-        }
-        if (bot) bot->BeforeFrame();
-        engine.Frame(delta);
-        if (engine.QuitRequested() || (bot && bot->Finished())) break;
+// What the frames of one run share; on the heap, because in the browser the frames run after
+// the call that set them up has returned.
+struct Session {
+    Session(const Options& o, const Platform::EngineOptions& engineOptions)
+        : options(o), engine(engineOptions) {}
+    Options options;
+    Platform::Engine engine;
+    std::unique_ptr<AutoplayBot> bot;
+    long frame = 0;
+    Clock::time_point last = Clock::now();
+    bool failed = false;
+};
+
+// Runs one frame; false once the game quits, the frame budget is spent or the bot has played its
+// plays.
+bool RunFrame(Session& s) {
+    if (FrameBudgetSpent(s.options, s.frame)) return false;
+    float delta = kHeadlessFrame;
+    if (!s.options.headless) {
+        if (s.frame > 0 && !kBrowserPacesFrames) PaceFrame(s.last);
+        const auto now = Clock::now();
+        // The bot plays by the fixed step in a window too, so its plays repeat exactly.
+        if (s.frame > 0 && !s.bot)
+            delta = std::min(std::chrono::duration<float>(now - s.last).count(), kLongestFrame);
+        s.last = now;
+    }
+    ++s.frame;
+    if (s.bot) s.bot->BeforeFrame();
+    s.engine.Frame(delta);
+    return !(s.engine.QuitRequested() || (s.bot && s.bot->Finished()));
+}
+
+// A content error in a frame (a scene loaded later) ends the run with its message, as one at
+// start-up does.
+bool RunFrameCatching(Session& s) {
+    try {
+        return RunFrame(s);
+    } catch (const Platform::ContentError& e) {
+        std::fprintf(stderr, "brakka: %s\n", e.what());
+        s.failed = true;
+        return false;
     }
 }
 
@@ -109,9 +135,9 @@ int Run(const Options& options) {
         return 1;
     }
     if (options.headless || options.autoplay) Platform::Log::SetQuiet(true);
-    Platform::Engine engine(engineOptions);
+    auto session = std::make_shared<Session>(options, engineOptions);
     std::string error;
-    if (!AddPresentationSystems(engine, options.headless, error)) {
+    if (!AddPresentationSystems(session->engine, options.headless, error)) {
         std::fprintf(stderr, "brakka: %s; run with --headless to play without a window\n", error.c_str());
         return 1;
     }
@@ -121,13 +147,16 @@ int Run(const Options& options) {
         std::fprintf(stderr, "brakka: content/project.json lists no scenes\n");
         return 1;
     }
-    std::unique_ptr<AutoplayBot> bot;
-    if (options.autoplay) bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout);
+    if (options.autoplay) session->bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout);
     Platform::SceneManager::LoadSceneNow(Platform::SceneManager::GetSceneNameByBuildIndex(0),
                                          Platform::LoadSceneMode::Single);
-    RunLoop(engine, options, bot.get());
-    if (bot) bot->PrintSummary();
-    return SaveScreenshotIfAsked(options);
+    return RunMainLoop(
+        options.headless, [session] { return RunFrameCatching(*session); },
+        [session] {
+            if (session->failed) return 1;
+            if (session->bot) session->bot->PrintSummary();
+            return SaveScreenshotIfAsked(session->options);
+        });
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -34,6 +35,16 @@ private:
 // A float as the JSON number with the fewest digits that still reads back to the same float.
 inline double FloatForJson(float value) {
     if (!std::isfinite(value)) return 0.0; // JSON has no infinities; never write an invalid file
+#ifdef __EMSCRIPTEN__
+    // The web build's standard library has no std::to_chars for floats: the fewest correctly
+    // rounded digits that read back give the same number.
+    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        const double shortest = std::strtod(text, nullptr);
+        if (static_cast<float>(shortest) == value) return shortest;
+    }
+#else
     char text[32];
     auto [end, ec] = std::to_chars(text, text + sizeof text, value);
     if (ec == std::errc()) {
@@ -41,6 +52,7 @@ inline double FloatForJson(float value) {
         const double shortest = std::strtod(text, nullptr);
         if (static_cast<float>(shortest) == value) return shortest;
     }
+#endif
     return static_cast<double>(value); // exact, so it always reads back
 }
 

@@ -20,7 +20,9 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AttachComponentDeferred(std::unique_ptr<Component> component, unsigned hooks) {
     component->_gameObject = this;
     component->_hooks = hooks;
-    if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(*component));
+    // Through a reference: clang warns that typeid of a dereferenced smart pointer runs the call.
+    const Component& attached = *component;
+    if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(attached));
     _components.push_back(std::move(component));
     return _components.back().get();
 }

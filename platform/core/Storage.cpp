@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace Platform {
 
@@ -19,6 +22,14 @@ namespace {
 fs::path& Directory() {
     static fs::path directory;
     return directory;
+}
+
+// In the browser, files live in memory until the page copies them to IndexedDB; ask it to after
+// every change, so that a closed tab keeps the last save.
+void KeepChanges() {
+#ifdef __EMSCRIPTEN__
+    emscripten_run_script("if (Module.brakkaSync) Module.brakkaSync();");
+#endif
 }
 } // namespace
 
@@ -102,12 +113,15 @@ bool Storage::WriteFileAtomic(const std::string& relative, const std::string& co
         Log::Error("Could not write " + target.string() + " (the old file is kept)");
         return false;
     }
+    KeepChanges();
     return true;
 }
 
 bool Storage::Delete(const std::string& relative) {
     std::error_code ec;
-    return IsSafeRelativePath(relative) && fs::remove(FullPath(relative), ec);
+    const bool removed = IsSafeRelativePath(relative) && fs::remove(FullPath(relative), ec);
+    if (removed) KeepChanges();
+    return removed;
 }
 
 std::optional<std::string> Storage::MoveAside(const std::string& relative, const std::string& suffix) {
@@ -119,6 +133,7 @@ std::optional<std::string> Storage::MoveAside(const std::string& relative, const
         if (fs::exists(FullPath(candidate), ec)) continue;
         fs::rename(FullPath(relative), FullPath(candidate), ec);
         if (ec) return std::nullopt;
+        KeepChanges();
         return candidate;
     }
     return std::nullopt;
