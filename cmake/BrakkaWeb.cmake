@@ -46,6 +46,11 @@ add_library(PkgConfig::STB ALIAS brakka_web_stb)
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
+set(BRAKKA_SYSTEM_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+if(NOT EXISTS "${BRAKKA_SYSTEM_FONT}")
+    message(FATAL_ERROR "${BRAKKA_SYSTEM_FONT} is missing (Debian's fonts-dejavu-core)")
+endif()
+
 # brakka_web_program(TARGET): the page, the wasm and the content package for one program.
 function(brakka_web_program target)
     set(web "${CMAKE_SOURCE_DIR}/web")
@@ -59,7 +64,9 @@ function(brakka_web_program target)
         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_funcs}"
         "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\"]"
         "--shell-file=${web}/shell.html" "--pre-js=${web}/pre.js"
-        "--preload-file=${BRAKKA_CONTENT_DIR}@/content")
+        "--preload-file=${BRAKKA_CONTENT_DIR}@/content"
+        # The UI's default font is the system's DejaVu Sans: the page brings it along, at its path.
+        "--preload-file=${BRAKKA_SYSTEM_FONT}@${BRAKKA_SYSTEM_FONT}")
     # The linker's JavaScript passes need Debian's node modules (acorn), which node does not
     # search by default.
     set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")

@@ -41,6 +41,11 @@
   };
   Module.onAbort = function (what) { showError('Brakka stopped: ' + what); };
   Module.onExit = function (code) { console.log('brakka-exit ' + code); };
+  // The time from the page's start to the end of the first frame, for load-time measurements.
+  Module.postMainLoop = function () {
+    Module.postMainLoop = null;
+    console.log('brakka-first-frame ' + Math.round(performance.now()));
+  };
 
   // SDL's preference path (the data directory) lives under /libsdl: keep that in IndexedDB.
   // Saves write through at once; a write that arrives while one is running is sent after it.
