@@ -29,6 +29,14 @@ set(BULLET_INCLUDE_DIRS "${BRAKKA_WEB_PREFIX}/include/bullet")
 set(BULLET_LIBRARIES "${BRAKKA_WEB_PREFIX}/lib/libBulletDynamics.a" "${BRAKKA_WEB_PREFIX}/lib/libBulletCollision.a"
                      "${BRAKKA_WEB_PREFIX}/lib/libLinearMath.a")
 
+# Google Benchmark, for the benchmark scene in the browser.
+add_library(benchmark::benchmark STATIC IMPORTED)
+set_target_properties(benchmark::benchmark PROPERTIES IMPORTED_LOCATION "${BRAKKA_WEB_PREFIX}/lib/libbenchmark.a")
+target_include_directories(benchmark::benchmark INTERFACE "${BRAKKA_WEB_PREFIX}/include")
+add_library(benchmark::benchmark_main STATIC IMPORTED)
+set_target_properties(benchmark::benchmark_main PROPERTIES IMPORTED_LOCATION
+                                                           "${BRAKKA_WEB_PREFIX}/lib/libbenchmark_main.a")
+
 # Debian links stb as a shared library; the web has none, so compile its implementations once.
 set(stb_source "${CMAKE_BINARY_DIR}/web-stb.c")
 file(WRITE "${stb_source}.in"
@@ -51,8 +59,13 @@ if(NOT EXISTS "${BRAKKA_SYSTEM_FONT}")
     message(FATAL_ERROR "${BRAKKA_SYSTEM_FONT} is missing (Debian's fonts-dejavu-core)")
 endif()
 
-# brakka_web_program(TARGET): the page, the wasm and the content package for one program.
+# brakka_web_program(TARGET [CONTENT_AT FOLDER]): the page, the wasm and the content package for
+# one program. The game finds content at /content; a benchmark at the path it was built with.
 function(brakka_web_program target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "CONTENT_AT" "")
+    if(NOT arg_CONTENT_AT)
+        set(arg_CONTENT_AT /content)
+    endif()
     set(web "${CMAKE_SOURCE_DIR}/web")
     set_target_properties(${target} PROPERTIES SUFFIX ".html")
     # Inline, a "$" in these names would be mangled by the build tool; SDL's audio start needs them.
@@ -64,7 +77,7 @@ function(brakka_web_program target)
         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_funcs}"
         "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\"]"
         "--shell-file=${web}/shell.html" "--pre-js=${web}/pre.js"
-        "--preload-file=${BRAKKA_CONTENT_DIR}@/content"
+        "--preload-file=${BRAKKA_CONTENT_DIR}@${arg_CONTENT_AT}"
         # The UI's default font is the system's DejaVu Sans: the page brings it along, at its path.
         "--preload-file=${BRAKKA_SYSTEM_FONT}@${BRAKKA_SYSTEM_FONT}")
     # The linker's JavaScript passes need Debian's node modules (acorn), which node does not

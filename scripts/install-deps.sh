@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs everything the build, the tests and the game need, from Debian packages.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: apt-get skips what is already there. With --web, also the web toolchain.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
@@ -8,6 +8,11 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth
 )
+# --web: the web build's compiler, the tools that unpack Debian's source packages of SDL2 and
+# Bullet, and the headless browser (with a WebSocket module for old nodes) that tests the page.
+if [ "${1:-}" = "--web" ]; then
+    packages+=(emscripten dpkg-dev chromium nodejs node-ws python3)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

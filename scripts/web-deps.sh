@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds SDL2 and Bullet for the web (Emscripten) from Debian's source packages, into a prefix
+# Builds SDL2 and Bullet (and Google Benchmark, for the browser's benchmark) for the web
+# (Emscripten) from Debian's source packages, into a prefix
 # outside the checkout. The prefix is keyed by the source versions and the compiler version, so
 # it is built once and reused until one of them changes. Prints nothing else on success but the
 # prefix's path on its last line (scripts/web.sh reads it the same way).
@@ -19,12 +20,13 @@ need dpkg-source
 source_version() { dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true; }
 sdl_version="$(source_version libsdl2-dev)"
 bullet_version="$(source_version libbullet-dev)"
+benchmark_version="$(source_version libbenchmark-dev)"
 emcc_version="$(emcc --version | head -1 | sed 's/.*) \([0-9.]*\).*/\1/')"
-if [ -z "$sdl_version" ] || [ -z "$bullet_version" ]; then
-    echo "web-deps: libsdl2-dev and libbullet-dev must be installed (scripts/install-deps.sh)" >&2
+if [ -z "$sdl_version" ] || [ -z "$bullet_version" ] || [ -z "$benchmark_version" ]; then
+    echo "web-deps: libsdl2-dev, libbullet-dev and libbenchmark-dev must be installed (scripts/install-deps.sh)" >&2
     exit 1
 fi
-key="sdl2-${sdl_version}_bullet-${bullet_version}_emcc-${emcc_version}"
+key="sdl2-${sdl_version}_bullet-${bullet_version}_benchmark-${benchmark_version}_emcc-${emcc_version}"
 prefix="$cache_root/$key"
 if [ -f "$prefix/.complete" ]; then
     echo "web-deps: cached $prefix"
@@ -54,10 +56,12 @@ apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourcePa
           -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
           -o "Debug::NoLocking=1" -o "APT::Sandbox::User=$(id -un)")
 apt-get "${apt_opts[@]}" update -qq
-(cd "$work" && apt-get "${apt_opts[@]}" source -qq --download-only "libsdl2=$sdl_version" "bullet=$bullet_version")
+(cd "$work" && apt-get "${apt_opts[@]}" source -qq --download-only "libsdl2=$sdl_version" "bullet=$bullet_version" \
+    "benchmark=$benchmark_version")
 (cd "$work" && for dsc in ./*.dsc; do dpkg-source --no-check -x "$dsc" >/dev/null; done)
 sdl_src="$(find "$work" -maxdepth 1 -type d -name 'libsdl2-*' | head -1)"
 bullet_src="$(find "$work" -maxdepth 1 -type d -name 'bullet-*' | head -1)"
+benchmark_src="$(find "$work" -maxdepth 1 -type d -name 'benchmark-*' | head -1)"
 
 mkdir -p "$prefix.tmp"
 # SDL2 static; the configure step alone takes minutes, hence the cache.
@@ -79,6 +83,15 @@ mkdir -p "$prefix.tmp/lib" "$prefix.tmp/include/bullet"
 find "$work/bullet-build" -name 'lib*.a' \( -name 'libBulletCollision*' -o -name 'libBulletDynamics*' -o -name 'libLinearMath*' \) \
     -exec cp {} "$prefix.tmp/lib/" \;
 (cd "$bullet_src/src" && find . -name '*.h' -exec cp --parents {} "$prefix.tmp/include/bullet/" \;)
+
+# Google Benchmark, so that the game's benchmark scene runs in the browser too. Without git it
+# must be told its version is unknown.
+emcmake cmake -S "$benchmark_src" -B "$work/benchmark-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix.tmp" -DGIT_VERSION=0.0.0 -DBUILD_SHARED_LIBS=OFF -DBENCHMARK_ENABLE_TESTING=OFF \
+    -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON \
+    >"$work/benchmark.log" 2>&1 || { tail -40 "$work/benchmark.log" >&2; exit 1; }
+cmake --build "$work/benchmark-build" -j "$jobs" >>"$work/benchmark.log" 2>&1 &&
+    cmake --install "$work/benchmark-build" >>"$work/benchmark.log" 2>&1 || { tail -40 "$work/benchmark.log" >&2; exit 1; }
 
 touch "$prefix.tmp/.complete"
 rm -rf "$prefix"

@@ -2,13 +2,11 @@
 // headless autoplay and compares its lines with the native build's, plays a windowed level with
 // synthetic touches and checks a screenshot's pixels, and reloads the page to find the save.
 // Each step prints "web-test: <step>: ..." and a failure names its step.
-//   node --experimental-websocket scripts/web-test.mjs <build/web/app> <expected-lines-file> <out-dir>
-import { spawn } from 'node:child_process';
-import { createServer } from 'node:http';
-import { readFileSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, extname } from 'node:path';
+//   node scripts/web-test.mjs <build/web/app> <expected-lines-file> <out-dir>
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
+import { openBrowser } from './web-browser.mjs';
 
 const [appDir, expectedFile, outDir] = process.argv.slice(2);
 let step = 'start';
@@ -19,107 +17,9 @@ function fail(message) {
 }
 function say(message) { console.log(`web-test: ${step}: ${message}`); }
 
-// --- a static file server on a free local port ---
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-const server = createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '');
-  if (name.includes('..') || name.includes('/')) { res.writeHead(404); res.end(); return; }
-  try {
-    const body = readFileSync(join(appDir, name));
-    res.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-    res.end(body);
-  } catch { res.writeHead(404); res.end(); }
-});
-await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const origin = `http://127.0.0.1:${server.address().port}`;
-
-// --- the browser ---
 step = 'browser';
-const profile = mkdtempSync(join(tmpdir(), 'brakka-chromium-'));
-const browser = spawn(process.env.CHROMIUM || 'chromium', [
-  '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-  '--remote-debugging-port=0', `--user-data-dir=${profile}`, '--no-first-run', '--no-default-browser-check',
-  '--autoplay-policy=no-user-gesture-required', '--hide-scrollbars=false', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
-let browserLog = '';
-const wsUrl = await new Promise((ok, bad) => {
-  const timer = setTimeout(() => bad(new Error('chromium did not start: ' + browserLog.slice(-2000))), 30000);
-  browser.stderr.on('data', (chunk) => {
-    browserLog += chunk;
-    const m = browserLog.match(/DevTools listening on (ws:\/\/\S+)/);
-    if (m) { clearTimeout(timer); ok(m[1]); }
-  });
-  browser.on('exit', (code) => bad(new Error(`chromium exited (${code}): ` + browserLog.slice(-2000))));
-}).catch((e) => fail(e.message));
-function cleanUp() {
-  try { browser.kill('SIGKILL'); } catch {}
-  server.close();
-  try { rmSync(profile, { recursive: true, force: true }); } catch {}
-}
-process.on('exit', cleanUp);
-
-const socket = new WebSocket(wsUrl);
-await new Promise((ok, bad) => { socket.onopen = ok; socket.onerror = () => bad(new Error('no DevTools connection')); })
-  .catch((e) => fail(e.message));
-let nextId = 1;
-const pending = new Map();
-const listeners = [];
-socket.onmessage = (event) => {
-  const message = JSON.parse(event.data);
-  if (message.id && pending.has(message.id)) {
-    const { ok, bad } = pending.get(message.id);
-    pending.delete(message.id);
-    if (message.error) bad(new Error(JSON.stringify(message.error))); else ok(message.result);
-  } else if (message.method) {
-    for (const listener of listeners) listener(message);
-  }
-};
-function send(method, params = {}, sessionId) {
-  const id = nextId++;
-  socket.send(JSON.stringify({ id, method, params, sessionId }));
-  return new Promise((ok, bad) => pending.set(id, { ok, bad }));
-}
-
-// One page; its console lines are collected until the next navigation.
-const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
-const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
-const page = (method, params) => send(method, params, sessionId);
-let lines = [];
-listeners.push((m) => {
-  if (m.sessionId !== sessionId) return;
-  if (m.method === 'Runtime.consoleAPICalled') {
-    const text = m.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
-    lines.push({ type: m.params.type, text });
-  } else if (m.method === 'Runtime.exceptionThrown') {
-    lines.push({ type: 'exception', text: m.params.exceptionDetails.exception?.description || m.params.exceptionDetails.text });
-  }
-});
-await page('Runtime.enable');
-await page('Page.enable');
-
-const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
-async function waitFor(what, test, ms) {
-  const end = Date.now() + ms;
-  while (Date.now() < end) {
-    const found = test();
-    if (found) return found;
-    await sleep(50);
-  }
-  fail(`timed out after ${ms / 1000} s waiting for ${what}; the page printed:\n` +
-       lines.map((l) => `  [${l.type}] ${l.text}`).join('\n'));
-}
-async function open(args) {
-  lines = [];
-  const started = Date.now();
-  await page('Page.navigate', { url: `${origin}/brakka.html?${encodeURIComponent(args)}` });
-  return started;
-}
-const exitLine = () => lines.find((l) => l.text.startsWith('brakka-exit '));
-const gameLines = () => lines.filter((l) => l.type === 'log' && !l.text.startsWith('brakka-')).map((l) => l.text);
-async function evaluate(expression) {
-  const r = await page('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
-  if (r.exceptionDetails) fail(`page script failed: ${expression}: ${JSON.stringify(r.exceptionDetails)}`);
-  return r.result.value;
-}
+const browser = await openBrowser(appDir, fail);
+const { page, open, evaluate, waitFor, sleep, exitLine, gameLines } = browser;
 
 // --- 1: a headless autoplay prints exactly the native lines ---
 step = 'headless autoplay';
@@ -141,7 +41,7 @@ await page('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, devi
 await page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
 t0 = Date.now();
 await open('--seed 1 --data-dir /tmp/touch');
-const firstFrame = await waitFor('the first frame', () => lines.find((l) => l.text.startsWith('brakka-first-frame ')), 60000);
+const firstFrame = await waitFor('the first frame', () => browser.lines.find((l) => l.text.startsWith('brakka-first-frame ')), 60000);
 say(`first frame ${firstFrame.text.split(' ')[1]} ms after the page started (${Date.now() - t0} ms here)`);
 const layout = await evaluate(`(() => { const c = document.getElementById('canvas');
   return { w: c.width, h: c.height, iw: innerWidth, ih: innerHeight, dpr: devicePixelRatio,
@@ -192,7 +92,7 @@ say(`prompt ${promptBefore} white pixels before the tap; after it ${JSON.stringi
 if (counts.prompt > promptBefore / 4) fail('the tap did not start the level (the prompt is still there); see web-fight.png');
 if (counts.player < 150 || counts.enemies < 150) fail('the fighters are not visible in web-fight.png');
 if (counts.money < 40 || counts.hudText < 40) fail('the HUD is not visible in web-fight.png');
-const errors = lines.filter((l) => l.type === 'error' || l.type === 'exception');
+const errors = browser.lines.filter((l) => l.type === 'error' || l.type === 'exception');
 if (errors.some((l) => /shader|WebGL|GL_/i.test(l.text))) fail('GL errors:\n' + errors.map((l) => l.text).join('\n'));
 
 // --- 3: progress survives a reload (saves in IndexedDB) ---
@@ -201,9 +101,9 @@ await page('Emulation.clearDeviceMetricsOverride');
 await open('--headless --autoplay 1 --seed 1');
 const exit3 = await waitFor('the first play to end', exitLine, 120000);
 if (exit3.text !== 'brakka-exit 0') fail(`the game exited with "${exit3.text}"`);
-await waitFor('the save to reach IndexedDB', () => lines.find((l) => l.text === 'brakka-saved'), 10000);
+await waitFor('the save to reach IndexedDB', () => browser.lines.find((l) => l.text === 'brakka-saved'), 10000);
 const first = gameLines()[0] || '';
-lines = [];
+browser.clearLines();
 await page('Page.reload', { ignoreCache: true });
 await waitFor('the second play to end', exitLine, 120000);
 const second = gameLines()[0] || '';

@@ -26,5 +26,6 @@ data="$(mktemp -d)"
     fail "native autoplay"
 rm -rf "$data"
 
-NODE_PATH=/usr/share/nodejs node --experimental-websocket --no-warnings scripts/web-test.mjs \
-    build/web/app "$out/native-lines.txt" "$out"
+flags=()
+node --experimental-websocket -e 0 2>/dev/null && flags+=(--experimental-websocket --no-warnings)
+NODE_PATH=/usr/share/nodejs node "${flags[@]}" scripts/web-test.mjs build/web/app "$out/native-lines.txt" "$out"
