@@ -32,18 +32,23 @@ private:
 //   template <class V> void VisitFields(V& v) { v("Level", Level); v("Sequence", Sequence); }
 // The writer and the reader below walk that list, so the file keeps the declared key order.
 
-// A float as the JSON number with the fewest digits that still reads back to the same float.
-inline double FloatForJson(float value) {
-    if (!std::isfinite(value)) return 0.0; // JSON has no infinities; never write an invalid file
-#ifdef __EMSCRIPTEN__
-    // The web build's standard library has no std::to_chars for floats: the fewest correctly
-    // rounded digits that read back give the same number.
+// The number with the fewest correctly rounded digits that reads back to the same float: what
+// std::to_chars gives, for standard libraries without a float to_chars (the web build's).
+inline double ShortestReadBackDigits(float value) {
     for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
         char text[32];
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
         const double shortest = std::strtod(text, nullptr);
         if (static_cast<float>(shortest) == value) return shortest;
     }
+    return static_cast<double>(value); // not reached: max_digits10 digits always read back
+}
+
+// A float as the JSON number with the fewest digits that still reads back to the same float.
+inline double FloatForJson(float value) {
+    if (!std::isfinite(value)) return 0.0; // JSON has no infinities; never write an invalid file
+#ifdef __EMSCRIPTEN__
+    return ShortestReadBackDigits(value);
 #else
     char text[32];
     auto [end, ec] = std::to_chars(text, text + sizeof text, value);
@@ -52,8 +57,8 @@ inline double FloatForJson(float value) {
         const double shortest = std::strtod(text, nullptr);
         if (static_cast<float>(shortest) == value) return shortest;
     }
-#endif
     return static_cast<double>(value); // exact, so it always reads back
+#endif
 }
 
 struct JsonWriter {
