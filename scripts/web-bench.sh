@@ -12,11 +12,11 @@ BRAKKA_WEB_PREFIX="${BRAKKA_WEB_PREFIX:-$(bash scripts/web-deps.sh | tail -1)}"
 export BRAKKA_WEB_PREFIX
 cmake --preset web-bench >/dev/null
 cmake --build --preset web-bench -j "$jobs" --target bench_game
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target bench_game
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs" --target bench_game
 
-echo "== native (release)"
-./build/release/bench/game/bench_game --benchmark_filter="$filter" 2>&1
+echo "== native (the dev build, -O2)"
+./build/dev/bench/game/bench_game --benchmark_filter="$filter" 2>&1
 echo "== browser (headless chromium, WebGL2 on SwiftShader, wasm)"
 flags=()
 node --experimental-websocket -e 0 2>/dev/null && flags+=(--experimental-websocket --no-warnings)

@@ -32,7 +32,7 @@ export async function openBrowser(appDir, fail) {
   const browser = spawn(process.env.CHROMIUM || 'chromium', [
     '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--remote-debugging-port=0', `--user-data-dir=${profile}`, '--no-first-run', '--no-default-browser-check',
-    '--autoplay-policy=no-user-gesture-required', '--hide-scrollbars=false', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    '--hide-scrollbars=false', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
   let browserLog = '';
   const wsUrl = await new Promise((ok, bad) => {
     const timer = setTimeout(() => bad(new Error('chromium did not start: ' + browserLog.slice(-2000))), 30000);

@@ -69,7 +69,14 @@ const before = await shoot('web-start.png');
 const white = (r, g, b) => r > 230 && g > 230 && b > 230;
 const promptBefore = countPixels(before, [0.2, 0.72, 0.8, 0.85], white);
 if (promptBefore < 200) fail(`no "tap to start" prompt on the start screen (${promptBefore} white pixels); see web-start.png`);
+// Browsers hold sound back until the player touches the page.
+const audioState = `(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'`;
+const audioBefore = await evaluate(audioState);
 await tap(195, 600);
+await sleep(500); // resuming takes a moment
+const audioAfter = await evaluate(audioState);
+say(`sound ${audioBefore} before the first touch, ${audioAfter} after it`);
+if (audioAfter !== 'running') fail(`the first touch did not start the sound (${audioBefore} -> ${audioAfter})`);
 // Tap beside the player, as a thumb would, until a picture shows the fight: the player, an enemy
 // and the HUD (the level and the money counter).
 const playerBlue = (r, g, b) => b > 110 && b > r + 60 && b > g + 20;

@@ -47,6 +47,16 @@
     console.log('brakka-first-frame ' + Math.round(performance.now()));
   };
 
+  // Browsers start sound only from a gesture. SDL listens for touchstart, which does not count as
+  // one (a touch counts when it ends), so phones would stay silent: resume on the gesture's end.
+  function resumeSound() {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+  }
+  ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (name) {
+    document.addEventListener(name, resumeSound, true);
+  });
+
   // SDL's preference path (the data directory) lives under /libsdl: keep that in IndexedDB.
   // Saves write through at once; a write that arrives while one is running is sent after it.
   var syncing = false, again = false;
