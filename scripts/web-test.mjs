@@ -118,6 +118,21 @@ say(`before the reload "${first}", after it "${second}"`);
 const level = (line) => Number((line.match(/level (\d+)/) || [])[1]);
 if (!(level(second) === level(first) + 1)) fail('the reloaded page did not continue from the saved level');
 
+// --- 4: a browser without WebGL2 gets a message, not a blank page ---
+step = 'no WebGL2';
+const { identifier } = await page('Page.addScriptToEvaluateOnNewDocument', { source: `
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+    return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+  };` });
+await open('--seed 1');
+await sleep(1000);
+const shown = await evaluate(`(() => { const o = document.getElementById('overlay');
+  return getComputedStyle(o).display !== 'none' ? document.getElementById('status').textContent : ''; })()`);
+await page('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+say(`the page says "${shown}"`);
+if (!/WebGL2/.test(shown)) fail('no message about the missing WebGL2');
+
 console.log('web-test: passed');
 process.exit(0);
 
