@@ -32,8 +32,9 @@ private:
 //   template <class V> void VisitFields(V& v) { v("Level", Level); v("Sequence", Sequence); }
 // The writer and the reader below walk that list, so the file keeps the declared key order.
 
-// The number with the fewest correctly rounded digits that reads back to the same float: what
-// std::to_chars gives, for standard libraries without a float to_chars (the web build's).
+// The number with the fewest correctly rounded digits that reads back to the same float, for
+// standard libraries without a float std::to_chars (the web build's). It reads back as the same
+// float as to_chars's text, though above 2^24 to_chars may print more digits (the exact whole).
 inline double ShortestReadBackDigits(float value) {
     for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
         char text[32];
