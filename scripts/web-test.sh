@@ -10,8 +10,8 @@ step() { echo "web-test: $1"; }
 fail() { echo "web-test: FAILED in step \"$1\"" >&2; exit 1; }
 
 step "build (web)"
-bash scripts/web.sh --build >build-web.log 2>&1 || { tail -40 build-web.log >&2; fail "build (web)"; }
-rm -f build-web.log
+mkdir -p build
+bash scripts/web.sh --build >build/web-build.log 2>&1 || { tail -40 build/web-build.log >&2; fail "build (web)"; }
 if [ ! -x build/dev/app/brakka ]; then
     step "build (native)"
     { cmake --preset dev >/dev/null && cmake --build --preset dev -j "${BRAKKA_JOBS:-6}" --target brakka; } ||
