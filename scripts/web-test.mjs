@@ -118,7 +118,23 @@ say(`before the reload "${first}", after it "${second}"`);
 const level = (line) => Number((line.match(/level (\d+)/) || [])[1]);
 if (!(level(second) === level(first) + 1)) fail('the reloaded page did not continue from the saved level');
 
-// --- 4: a browser without WebGL2 gets a message, not a blank page ---
+// --- 4: on a desktop browser the mouse starts the level the same way ---
+step = 'mouse click';
+await page('Emulation.setTouchEmulationEnabled', { enabled: false });
+await page('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 1, mobile: false });
+await open('--seed 1 --data-dir /tmp/mouse');
+await waitFor('the first frame', () => browser.lines.find((l) => l.text.startsWith('brakka-first-frame ')), 60000);
+await sleep(1500);
+const mouseBefore = countPixels(await shoot('web-mouse-start.png'), [0.2, 0.72, 0.8, 0.85], white);
+for (const type of ['mousePressed', 'mouseReleased'])
+  await page('Input.dispatchMouseEvent', { type, x: 195, y: 600, button: 'left', clickCount: 1 });
+await sleep(700);
+const mouseAfter = countPixels(await shoot('web-mouse-game.png'), [0.2, 0.72, 0.8, 0.85], white);
+say(`prompt ${mouseBefore} white pixels before the click, ${mouseAfter} after it`);
+if (mouseBefore < 100 || mouseAfter > mouseBefore / 4) fail('a click did not start the level; see web-mouse-*.png');
+await page('Emulation.clearDeviceMetricsOverride');
+
+// --- 5: a browser without WebGL2 gets a message, not a blank page ---
 step = 'no WebGL2';
 const { identifier } = await page('Page.addScriptToEvaluateOnNewDocument', { source: `
   const getContext = HTMLCanvasElement.prototype.getContext;
