@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds SDL2 and Bullet (and Google Benchmark, for the browser's benchmark) for the web
-# (Emscripten) from Debian's source packages, into a prefix
-# outside the checkout. The prefix is keyed by the source versions and the compiler version, so
-# it is built once and reused until one of them changes. Prints nothing else on success but the
-# prefix's path on its last line (scripts/web.sh reads it the same way).
+# (Emscripten) from Debian's source packages, into a prefix outside the checkout. The prefix is
+# keyed by the source versions and the compiler version, so it is built once and reused until one
+# of them changes. The last line printed is the prefix's path (scripts/web.sh reads it).
 #
 # BRAKKA_WEB_CACHE overrides the cache folder (default: $XDG_CACHE_HOME or ~/.cache, brakka-web).
 set -euo pipefail
@@ -58,11 +57,14 @@ apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourcePa
 apt-get "${apt_opts[@]}" update -qq
 (cd "$work" && apt-get "${apt_opts[@]}" source -qq --download-only "libsdl2=$sdl_version" "bullet=$bullet_version" \
     "benchmark=$benchmark_version")
+# apt has checked the files against the mirror's signed index; the .dsc signatures would need
+# the Debian keyring besides.
 (cd "$work" && for dsc in ./*.dsc; do dpkg-source --no-check -x "$dsc" >/dev/null; done)
 sdl_src="$(find "$work" -maxdepth 1 -type d -name 'libsdl2-*' | head -1)"
 bullet_src="$(find "$work" -maxdepth 1 -type d -name 'bullet-*' | head -1)"
 benchmark_src="$(find "$work" -maxdepth 1 -type d -name 'benchmark-*' | head -1)"
 
+rm -rf "$prefix.tmp" # left by an interrupted build
 mkdir -p "$prefix.tmp"
 # SDL2 static; the configure step alone takes minutes, hence the cache.
 emcmake cmake -S "$sdl_src" -B "$work/sdl-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
