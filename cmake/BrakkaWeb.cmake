@@ -2,7 +2,11 @@
 # prefix that scripts/web-deps.sh builds from Debian's source packages; the header-only
 # libraries (nlohmann-json, glm, stb) are Debian's own headers, seen through a folder of links so
 # that the rest of /usr/include (the host's C library) stays out of the web compiler's way.
-set(BRAKKA_WEB_PREFIX "$ENV{BRAKKA_WEB_PREFIX}" CACHE PATH "SDL2 and Bullet built for the web (scripts/web-deps.sh)")
+set(BRAKKA_WEB_PREFIX "" CACHE PATH "SDL2 and Bullet built for the web (scripts/web-deps.sh)")
+# The environment wins over an older configure's value: a new prefix means new library versions.
+if(NOT "$ENV{BRAKKA_WEB_PREFIX}" STREQUAL "")
+    set(BRAKKA_WEB_PREFIX "$ENV{BRAKKA_WEB_PREFIX}" CACHE PATH "SDL2 and Bullet built for the web" FORCE)
+endif()
 if(NOT EXISTS "${BRAKKA_WEB_PREFIX}/lib/libSDL2.a")
     message(FATAL_ERROR "no SDL2 for the web in '${BRAKKA_WEB_PREFIX}': run scripts/web-deps.sh and set BRAKKA_WEB_PREFIX")
 endif()
