@@ -12,4 +12,5 @@ await browser.open(args, 'bench_game');
 const exit = await browser.waitFor('the benchmark to end', browser.exitLine, 600000);
 for (const line of browser.gameLines()) console.log(line);
 for (const l of browser.lines.filter((l) => l.type === 'error' || l.type === 'exception')) console.error(l.text);
+await browser.close();
 process.exit(exit.text === 'brakka-exit 0' ? 0 : 1);

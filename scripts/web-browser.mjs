@@ -45,7 +45,7 @@ export async function openBrowser(appDir, fail) {
   }).catch((e) => fail(e.message));
   function cleanUp() {
     try { browser.kill('SIGKILL'); } catch {}
-    server.close();
+    try { server.close(); } catch {}
     try { rmSync(profile, { recursive: true, force: true }); } catch {}
   }
   process.on('exit', cleanUp);
@@ -113,8 +113,16 @@ export async function openBrowser(appDir, fail) {
     return r.result.value;
   }
 
+  // Closes the browser and waits for it, so that its profile folder can go.
+  async function close() {
+    const exited = new Promise((ok) => browser.once('exit', ok));
+    send('Browser.close').catch(() => {});
+    await Promise.race([exited, sleep(5000)]);
+    cleanUp();
+  }
+
   return {
-    page, open, evaluate, waitFor, sleep, exitLine, gameLines,
+    page, open, evaluate, waitFor, sleep, exitLine, gameLines, close,
     get lines() { return lines; },
     clearLines() { lines = []; },
   };

@@ -149,6 +149,7 @@ await page('Page.removeScriptToEvaluateOnNewDocument', { identifier });
 say(`the page says "${shown}"`);
 if (!/WebGL2/.test(shown)) fail('no message about the missing WebGL2');
 
+await browser.close();
 console.log('web-test: passed');
 process.exit(0);
 
