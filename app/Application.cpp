@@ -85,6 +85,30 @@ int SaveScreenshotIfAsked(Platform::Engine& engine, const Options& options) {
     return 0;
 }
 
+// What one run holds from its start to its end; on the heap, because in the browser the frames
+// run after the call that set them up has returned.
+struct Session {
+    Options options;
+    std::unique_ptr<Platform::DataDirectoryLock> lock;
+    std::unique_ptr<Platform::Engine> engine;
+    std::unique_ptr<InputReplayer> replayer;
+    std::unique_ptr<InputRecorder> recorder;
+    JsonOutput json;
+    std::unique_ptr<AutoplayBot> bot;
+};
+
+// After the last frame: the bot's summary, the recording's end and the state digest, the screenshot.
+int Finish(Session& s, const FramesRun& run) {
+    if (s.bot) s.bot->PrintSummary();
+    if (s.recorder) s.recorder->Finish(run.frames);
+    if (s.recorder || s.replayer) {
+        std::fprintf(stdout, "state digest: %s after %ld frames\n", StateDigest().c_str(), run.frames);
+        std::fflush(stdout);
+    }
+    if (!run.framesWritten) return 1;
+    return SaveScreenshotIfAsked(*s.engine, s.options);
+}
+
 int Run(const Options& asked) {
     std::optional<ReplayStart> replay;
     if (asked.replay) {
@@ -95,7 +119,10 @@ int Run(const Options& asked) {
             return 1;
         }
     }
-    const Options options = replay ? replay->options : asked;
+    auto session = std::make_shared<Session>();
+    Session& s = *session;
+    s.options = replay ? replay->options : asked;
+    const Options& options = s.options;
     std::error_code ec;
     const auto contentRoot = ContentRootOf(options);
     if (!std::filesystem::is_directory(contentRoot, ec)) {
@@ -108,19 +135,19 @@ int Run(const Options& asked) {
         std::fprintf(stderr, "brakka: cannot make a data directory for the bot; give one with --data-dir\n");
         return 1;
     }
-    const Platform::DataDirectoryLock lock(dataDirectory);
-    if (lock.GetState() == Platform::DataDirectoryLock::State::InUse) {
+    s.lock = std::make_unique<Platform::DataDirectoryLock>(dataDirectory);
+    if (s.lock->GetState() == Platform::DataDirectoryLock::State::InUse) {
         std::fprintf(stderr, "brakka: %s; give another --data-dir or wait for it to end\n",
-                     lock.Problem().c_str());
+                     s.lock->Problem().c_str());
         return 1;
     }
     if (options.headless || options.autoplay || options.replay) Platform::Log::SetQuiet(true);
     const Platform::EngineOptions engineOptions = EngineOptionsFor(options, dataDirectory);
-    Platform::Engine engine(engineOptions);
-    if (lock.GetState() == Platform::DataDirectoryLock::State::Unwritable)
-        Platform::Storage::ReportUnwritable(lock.Problem());
+    s.engine = std::make_unique<Platform::Engine>(engineOptions);
+    if (s.lock->GetState() == Platform::DataDirectoryLock::State::Unwritable)
+        Platform::Storage::ReportUnwritable(s.lock->Problem());
     std::string error;
-    if (!AddPresentationSystems(engine, options.headless, error)) {
+    if (!AddPresentationSystems(*s.engine, options.headless, error)) {
         std::fprintf(stderr, "brakka: %s; run with --headless to play without a window\n", error.c_str());
         return 1;
     }
@@ -130,36 +157,25 @@ int Run(const Options& asked) {
         std::fprintf(stderr, "brakka: content/project.json lists no scenes\n");
         return 1;
     }
-    std::unique_ptr<InputReplayer> replayer;
-    if (replay) replayer = StartReplay(std::move(replay->recording));
-    std::unique_ptr<InputRecorder> recorder;
-    if (options.record && !(recorder = StartRecording(options, engineOptions.contentRoot, error))) {
+    if (replay) s.replayer = StartReplay(std::move(replay->recording));
+    if (options.record && !(s.recorder = StartRecording(options, engineOptions.contentRoot, error))) {
         std::fprintf(stderr, "brakka: %s\n", error.c_str());
         return 1;
     }
     ApplyStartLevel(options.startLevel);
-    std::unique_ptr<AutoplayBot> bot;
-    JsonOutput json;
     if (options.autoplay) {
-        bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout, *BotSkill::Named(options.botSkill),
-                                            options.seed);
-        if (options.autoplayJson && !json.Open(*options.autoplayJson, error)) {
+        s.bot = std::make_unique<AutoplayBot>(*options.autoplay, stdout, *BotSkill::Named(options.botSkill),
+                                              options.seed);
+        if (options.autoplayJson && !s.json.Open(*options.autoplayJson, error)) {
             std::fprintf(stderr, "brakka: %s\n", error.c_str());
             return 1;
         }
-        bot->SetJsonOutput(json.file);
+        s.bot->SetJsonOutput(s.json.file);
     }
     Platform::SceneManager::LoadSceneNow(Platform::SceneManager::GetSceneNameByBuildIndex(0),
                                          Platform::LoadSceneMode::Single);
-    const FramesRun run = RunFrames(engine, options, {bot.get(), recorder.get(), replayer.get()});
-    if (bot) bot->PrintSummary();
-    if (recorder) recorder->Finish(run.frames);
-    if (recorder || replayer) {
-        std::fprintf(stdout, "state digest: %s after %ld frames\n", StateDigest().c_str(), run.frames);
-        std::fflush(stdout);
-    }
-    if (!run.framesWritten) return 1;
-    return SaveScreenshotIfAsked(engine, options);
+    return RunFrames(*s.engine, s.options, {s.bot.get(), s.recorder.get(), s.replayer.get()},
+                     [session](const FramesRun& run) { return Finish(*session, run); });
 }
 } // namespace
 

@@ -2,14 +2,18 @@
 
 #include "app/AutoplayBot.h"
 #include "app/FrameRecording.h"
+#include "app/MainLoop.h"
 #include "app/Recording.h"
 #include "app/SceneQueries.h"
 #include "app/ScreenshotMoments.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/sdk/VassikKit.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -83,6 +87,7 @@ private:
     bool _framesWritten = true;
 };
 
+#ifndef __EMSCRIPTEN__
 void RunHeadless(Stepper& stepper) {
     while (!stepper.Over())
         stepper.Step();
@@ -108,15 +113,41 @@ void RunWindowed(Platform::Engine& engine, Stepper& stepper) {
     }
     engine.SetDrawing(true);
 }
+#endif
 } // namespace
 
-FramesRun RunFrames(Platform::Engine& engine, const Options& options, const FrameDrivers& drivers) {
+int RunFrames(Platform::Engine& engine, const Options& options, const FrameDrivers& drivers,
+              std::function<int(const FramesRun&)> finish) {
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames, one per animation frame in a window (it paces them) or in
+    // batches headless; a content error in a frame ends the run with its message.
+    auto stepper = std::make_shared<Stepper>(engine, options, drivers);
+    auto failed = std::make_shared<bool>(false);
+    return RunMainLoop(
+        options.headless,
+        [stepper, failed] {
+            try {
+                if (stepper->Over()) return false;
+                stepper->Step();
+                return true;
+            } catch (const Platform::ContentError& e) {
+                std::fprintf(stderr, "brakka: %s\n", e.what());
+                *failed = true;
+                return false;
+            }
+        },
+        [stepper, failed, finish] {
+            if (*failed) return 1;
+            return finish({stepper->Frames(), stepper->FramesWritten()});
+        });
+#else
     Stepper stepper(engine, options, drivers);
     if (options.headless)
         RunHeadless(stepper);
     else
         RunWindowed(engine, stepper);
-    return {stepper.Frames(), stepper.FramesWritten()};
+    return finish({stepper.Frames(), stepper.FramesWritten()});
+#endif
 }
 
 } // namespace Brakka

@@ -2,6 +2,8 @@
 
 #include "app/Options.h"
 
+#include <functional>
+
 namespace Platform {
 class Engine;
 }
@@ -28,6 +30,9 @@ struct FramesRun {
 // the clock (whole steps, a few at most per drawn frame), until the game quits (Escape too, except
 // on an advert page, where it closes the advert), the frame budget is spent, the bot has played
 // its plays, the recording is over or the --screenshot-at moment has come.
-FramesRun RunFrames(Platform::Engine& engine, const Options& options, const FrameDrivers& drivers);
+// Ends with finish, whose result is the exit code; in the browser the frames run after this call
+// has returned (see MainLoop.h), so everything they use must be on the heap.
+int RunFrames(Platform::Engine& engine, const Options& options, const FrameDrivers& drivers,
+              std::function<int(const FramesRun&)> finish);
 
 } // namespace Brakka

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -38,9 +39,25 @@ inline constexpr std::size_t kLongestSaveList = 1024;
 //   template <class V> void VisitFields(V& v) { v("Level", Level); v("Sequence", Sequence); }
 // The writer and the reader below walk that list, so the file keeps the declared key order.
 
+// The number with the fewest correctly rounded digits that reads back to the same float, for
+// standard libraries without a float std::to_chars (the web build's). It reads back as the same
+// float as to_chars's text, though above 2^24 to_chars may print more digits (the exact whole).
+inline double ShortestReadBackDigits(float value) {
+    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        const double shortest = std::strtod(text, nullptr);
+        if (static_cast<float>(shortest) == value) return shortest;
+    }
+    return static_cast<double>(value); // not reached: max_digits10 digits always read back
+}
+
 // A float as the JSON number with the fewest digits that still reads back to the same float.
 inline double FloatForJson(float value) {
     if (!std::isfinite(value)) return 0.0; // JSON has no infinities; never write an invalid file
+#ifdef __EMSCRIPTEN__
+    return ShortestReadBackDigits(value);
+#else
     char text[32];
     auto [end, ec] = std::to_chars(text, text + sizeof text, value);
     if (ec == std::errc()) {
@@ -49,6 +66,7 @@ inline double FloatForJson(float value) {
         if (static_cast<float>(shortest) == value) return shortest;
     }
     return static_cast<double>(value); // exact, so it always reads back
+#endif
 }
 
 struct JsonWriter {

@@ -14,6 +14,9 @@
 #include <sstream>
 #include <unistd.h>
 #include <vector>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace Platform {
 
@@ -23,6 +26,14 @@ namespace {
 fs::path& Directory() {
     static fs::path directory;
     return directory;
+}
+
+// In the browser, files live in memory until the page copies them to IndexedDB; ask it to after
+// every change, so that a closed tab keeps the last save.
+void KeepChanges() {
+#ifdef __EMSCRIPTEN__
+    emscripten_run_script("if (Module.brakkaSync) Module.brakkaSync();");
+#endif
 }
 
 // Whether this data directory has already been reported as unwritable.
@@ -124,12 +135,15 @@ bool Storage::WriteFileAtomic(const std::string& relative, const std::string& co
         ReportUnwritable(reason);
         return false;
     }
+    KeepChanges();
     return true;
 }
 
 bool Storage::Delete(const std::string& relative) {
     std::error_code ec;
-    return IsSafeRelativePath(relative) && fs::remove(FullPath(relative), ec);
+    const bool removed = IsSafeRelativePath(relative) && fs::remove(FullPath(relative), ec);
+    if (removed) KeepChanges();
+    return removed;
 }
 
 namespace {
@@ -171,6 +185,7 @@ std::optional<std::string> Storage::MoveAside(const std::string& relative, const
     numbers.push_back(next);
     for (std::size_t i = 0; i + static_cast<std::size_t>(keep) < numbers.size(); ++i)
         fs::remove(FullPath(CopyName(relative, suffix, numbers[i])), ec);
+    KeepChanges();
     return candidate;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/GlRenderer.h"
 
 #include "platform/core/Input.h"
+#include "platform/render/GlApi.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
@@ -8,7 +9,6 @@
 #include "platform/render/Window.h"
 
 #include <cstddef>
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 
@@ -129,7 +129,7 @@ GlRenderer::~GlRenderer() {
 }
 
 GlRenderer::Program GlRenderer::Link(const char* vertex, const char* fragment, const char* defines) {
-    const std::string header = std::string("#version 330 core\n") + defines;
+    const std::string header = std::string(GlApi::kShaderHeader) + defines;
     const unsigned vs = Compile(GL_VERTEX_SHADER, header + vertex);
     const unsigned fs = Compile(GL_FRAGMENT_SHADER, header + fragment);
     Program p;

@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include "platform/core/Input.h"
+#include "platform/render/GlApi.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -80,8 +81,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlApi::kEmbedded ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        GlApi::kEmbedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -99,9 +101,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = std::string("cannot create an OpenGL 3.3 core context (") + SDL_GetError() + ")";
         return nullptr;
     }
-    if (epoxy_gl_version() < 33) {
+    if (const int version = GlApi::ContextVersion(); version < (GlApi::kEmbedded ? 30 : 33)) {
         error = "cannot create an OpenGL 3.3 core context (the driver offers only " +
-                std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) + ")";
+                std::to_string(version / 10) + "." + std::to_string(version % 10) + ")";
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
