@@ -17,7 +17,9 @@ Platform::GameObject* AutoplayShopper::ChooseAffordableUpgrade() {
         if (upgrade->_currentUpgrade && button && button->IsInteractable()) offers.push_back(upgrade);
     }
     if (offers.empty()) return nullptr;
-    UpgradeButton* chosen = offers[std::uniform_int_distribution<std::size_t>(0, offers.size() - 1)(_random)];
+    // The generator's raw numbers are the same with every standard library; its distributions are
+    // not, and the web build must choose as the native one does.
+    UpgradeButton* chosen = offers[static_cast<std::size_t>(_random() % offers.size())];
     _chosen = chosen->_currentUpgrade;
     _levelBefore = chosen->_currentUpgrade->Level();
     return &chosen->GetGameObject();

@@ -22,11 +22,13 @@ namespace Brakka {
 
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
+#ifndef __EMSCRIPTEN__
 // After a stall (a dragged window, a slow disk) the game catches up at most this many steps per
 // drawn frame and forgets the rest, rather than leaping ahead by seconds.
 constexpr int kMostStepsPerDraw = 4;
 
 using Clock = std::chrono::steady_clock;
+#endif
 
 bool AdvertOnScreen() {
     return Platform::Sdk::VassikKit::Interstitial().IsShowing() ||

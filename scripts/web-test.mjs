@@ -105,7 +105,9 @@ if (errors.some((l) => /shader|WebGL|GL_/i.test(l.text))) fail('GL errors:\n' + 
 // --- 3: progress survives a reload (saves in IndexedDB) ---
 step = 'save and reload';
 await page('Emulation.clearDeviceMetricsOverride');
-await open('--headless --autoplay 1 --seed 1');
+// The bot plays on a fresh folder unless told otherwise, so it is pointed at the page's own data
+// directory, the one kept in IndexedDB.
+await open('--headless --autoplay 1 --seed 1 --data-dir /libsdl/Tovel/Brakka');
 const exit3 = await waitFor('the first play to end', exitLine, 120000);
 if (exit3.text !== 'brakka-exit 0') fail(`the game exited with "${exit3.text}"`);
 await waitFor('the save to reach IndexedDB', () => browser.lines.find((l) => l.text === 'brakka-saved'), 10000);

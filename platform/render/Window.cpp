@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <epoxy/gl.h>
 #include <string>
 
 namespace Platform {
