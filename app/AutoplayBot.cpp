@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 #include <cmath>
 #include <limits>
@@ -184,6 +185,8 @@ bool AutoplayBot::TapObjectNamed(const char* name, double now) {
 bool AutoplayBot::TapObject(Platform::GameObject& object, double now) {
     auto* rect = object.GetComponent<Platform::RectTransform>();
     if (!rect) return false;
+    // A button that showed this frame is placed at the next layout; a person presses it where it is drawn.
+    if (Platform::UiSystem* ui = Platform::UiSystem::Current()) ui->UpdateLayout();
     Platform::Vector3 corners[4];
     rect->GetWorldCorners(corners);
     Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});

@@ -42,6 +42,8 @@ private:
                      double now);
     bool AnswerRevive(double now);
     bool AnswerReward(double now);
+    // Combo pop-ups of the win screen (AutoplayCombos.cpp).
+    bool AnswerComboPopups(double now);
     void ResetFinishScreenChoices();
     // For a picture of the lose screen: the bot taps to start and then lets the enemies win.
     static bool LetsItselfLose();
@@ -77,6 +79,7 @@ private:
         bool bonusDecided = false, bonus = false;
         bool freeBonusDecided = false, freeBonus = false;
         bool wheelDecided = false, wheel = false;
+        bool comboDecided = false, combo = false;
     } _choices;
     bool _revived = false;
     const char* _reward = "none";

@@ -1,10 +1,23 @@
 #include "combos/CombosTypes.h"
 
 #include "combos/notifications/NotificationsManager.h"
+#include "combos/unlock/ComboProgressBar.h"
+#include "combos/unlock/ComboUnlockManager.h"
+#include "combos/unlock/NewComboNotification.h"
+#include "combos/unlock/UnlockedComboText.h"
 
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
+
+namespace {
+void RegisterUnlockTypes(Platform::TypeRegistry& registry) {
+    registry.RegisterComponent<ComboUnlockManager>("ComboUnlockManager");
+    registry.RegisterComponent<ComboProgressBar>("ComboProgressBar");
+    registry.RegisterComponent<UnlockedComboText>("UnlockedComboText");
+    registry.RegisterComponent<NewComboNotification>("NewComboNotification");
+}
+} // namespace
 
 void RegisterCombosTypes() {
     auto& registry = Platform::TypeRegistry::Global();
@@ -21,6 +34,7 @@ void RegisterCombosTypes() {
     registry.RegisterComponent<Notification>("Notification");
     registry.RegisterComponent<NotificationOrder>("NotificationOrder");
     registry.RegisterComponent<NotificationsManager>("NotificationsManager");
+    RegisterUnlockTypes(registry);
 }
 
 } // namespace Brakka

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, finish_screens, fighters, moves, rig, scenes, shop  # noqa: E402
+from content import clips, combo_progress, finish_screens, fighters, moves, rig, scenes, shop  # noqa: E402
 
 
 def write(root, relative, data):
@@ -47,8 +47,7 @@ def settings_assets():
             "attenuationPower": 2, "lightMinimum": 0.35, "lightMaximum": 1, "shadowIntencity": 0.6,
             "shadowMapClip": 0.45, "realtimeShadowClip": 0, "selfShadowColor": "#3a3f6bff"}},
         "settings/GameSaverSettings": {"type": "GameSaverSettings"},
-        "combos/ComboDataList": {"type": "ComboDataList", "_comboDataList": [
-            {"ComboName": name} for name, _ in moves.COMBOS[:moves.PLAYABLE_COMBOS]]},
+        "combos/ComboDataList": combo_progress.combo_data_list(),
         "levels/Levels": {"type": "LevelContainer",
                           "levels": [{"m_SceneName": f"Level{i}"} for i in range(1, len(scenes.LEVELS) + 1)]},
         "levels/BonusLevels": {"type": "LevelContainer", "levels": [{"m_SceneName": "Bonus1"}]},
@@ -64,6 +63,13 @@ def write_shop(out):
         f.write(shop.money_icon_png())
     write(out, "animation/clips/Flex.json", shop.flex())
     write(out, f"assets/materials/{shop.PARTICLE_MATERIAL}.json", shop.particle_material())
+def write_combo_sprites(out):
+    os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
+    for name, png in combo_progress.sprites().items():
+        with open(os.path.join(out, "sprites", f"{name}.png"), "wb") as f:
+            f.write(png)
+
+
 def write_finish_screen_assets(out):
     for relative, data in finish_screens.assets().items():
         write(out, relative, data)
@@ -113,6 +119,7 @@ def main():
     write(out, "scenes/Game.json", scenes.game_scene())
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write_finish_screen_assets(out)
+    write_combo_sprites(out)
     for name, scene in level_scenes.items():
         write(out, f"scenes/{name}.json", scene)
 

@@ -167,7 +167,7 @@ TEST_F(Screenshots, TheWinScreenShowsTheMultiplierWheel) {
 
 // Level 1 lost: the revive offer.
 TEST_F(Screenshots, TheLoseScreenOffersTheRevive) {
-    const Platform::Image image = ShootFinishScreen("lose", "lose", "--autoplay 1 --seed 1 --frames 2000");
+    const Platform::Image image = ShootFinishScreen("lose", "lose", "--autoplay 1 --seed 1 --frames 3300");
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, {0.2f, 0.4f, 0.8f, 0.55f}, OfferGreen), 2000);
     // Its dark label.
