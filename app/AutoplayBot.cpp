@@ -90,6 +90,7 @@ AutoplayBot::~AutoplayBot() = default;
 void AutoplayBot::BeforeFrame() {
     if (!Platform::Engine::HasCurrent()) return;
     ReleaseIfDue();
+    FeedPendingPointer();
     const double now = Platform::Time::RealtimeSinceStartup();
     const int state = CurrentState();
     if (state != _lastState) {
@@ -112,6 +113,7 @@ void AutoplayBot::BeforeFrame() {
             }
         }
         if (state == static_cast<int>(GameState::FinishScreen)) ResetFinishScreenChoices();
+        if (state == static_cast<int>(GameState::StartScreen)) _editor = EditorVisit{};
         _lastState = state;
     }
     if (state == static_cast<int>(GameState::Game)) _playSeconds += Platform::Time::DeltaTime();
@@ -128,6 +130,7 @@ void AutoplayBot::BeforeFrame() {
 
 void AutoplayBot::OnStartScreen(double now) {
     if (!Ready(now) || Finished()) return;
+    if (UseComboEditor(now)) return;
     // Money to spare buys an upgrade first, through the shop's own buttons.
     if (Platform::GameObject* upgrade = _shopper->ChooseAffordableUpgrade()) {
         TapObject(*upgrade, now);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/core/Input.h"
 #include "platform/core/MathTypes.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform {
 class GameObject;
@@ -44,6 +46,11 @@ private:
     bool AnswerReward(double now);
     // Combo pop-ups of the win screen (AutoplayCombos.cpp).
     bool AnswerComboPopups(double now);
+    // The combo editor on the start screen: opened now and then, a new combo dragged into a slot.
+    bool UseComboEditor(double now);
+    bool DragIntoSequence(double now);
+    void Drag(Platform::Vector2 from, Platform::Vector2 to);
+    void FeedPendingPointer();
     void ResetFinishScreenChoices();
     // For a picture of the lose screen: the bot taps to start and then lets the enemies win.
     static bool LetsItselfLose();
@@ -53,8 +60,15 @@ private:
     bool TapObjectNamed(const char* name, double now);
     bool TapObject(Platform::GameObject& object, double now);
     void Tap(Platform::Vector2 screenPoint);
+
+public:
+    static Platform::Vector2 CentreOf(Platform::GameObject& object);
+
+private:
     void ReleaseIfDue();
-    bool Ready(double now) const { return now >= _nextActionTime && _releaseFrame < 0; }
+    bool Ready(double now) const {
+        return now >= _nextActionTime && _releaseFrame < 0 && _pendingPointer.empty();
+    }
     void WaitReaction(double now);
     void RecordFinishedPlay();
 
@@ -81,6 +95,16 @@ private:
         bool wheelDecided = false, wheel = false;
         bool comboDecided = false, combo = false;
     } _choices;
+    // This start screen's visit to the combo editor.
+    struct EditorVisit {
+        bool decided = false, open = false, dragged = false;
+        int combo = -1, slot = -1;
+    } _editor;
+    struct PendingPointer {
+        long frame;
+        Platform::PointerEvent event;
+    };
+    std::vector<PendingPointer> _pendingPointer;
     bool _revived = false;
     const char* _reward = "none";
     std::unique_ptr<BotTrace> _trace;

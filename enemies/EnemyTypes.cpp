@@ -8,6 +8,7 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemyTakeUpgradeComponent.h"
 #include "enemies/EnemyUpgradeSystem.h"
+#include "enemies/PreviewEnemyAI.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
@@ -19,6 +20,7 @@ void RegisterEnemyTypes() {
     registry.RegisterEnum<SpawnSide>({{"Right", 0}, {"Left", 1}});
 
     registry.RegisterComponent<EnemyAI>("EnemyAI");
+    registry.RegisterComponent<PreviewEnemyAI>("PreviewEnemyAI");
     registry.RegisterComponent<EnemyManager>("EnemyManager");
     registry.RegisterComponent<EnemyCounter>("EnemyCounter");
     registry.RegisterComponent<EnemySpawner>("EnemySpawner");

@@ -48,6 +48,7 @@ def settings_assets():
             "shadowMapClip": 0.45, "realtimeShadowClip": 0, "selfShadowColor": "#3a3f6bff"}},
         "settings/GameSaverSettings": {"type": "GameSaverSettings"},
         "combos/ComboDataList": combo_progress.combo_data_list(),
+        f"combos/{combo_progress.PREVIEW_TEXTURE}": {"type": "RenderTexture", "_width": 480, "_height": 340},
         "levels/Levels": {"type": "LevelContainer",
                           "levels": [{"m_SceneName": f"Level{i}"} for i in range(1, len(scenes.LEVELS) + 1)]},
         "levels/BonusLevels": {"type": "LevelContainer", "levels": [{"m_SceneName": "Bonus1"}]},
@@ -118,6 +119,7 @@ def main():
     write_shop(out)
     write(out, "scenes/Game.json", scenes.game_scene())
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
+    write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
     write_finish_screen_assets(out)
     write_combo_sprites(out)
     for name, scene in level_scenes.items():

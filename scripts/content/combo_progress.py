@@ -131,3 +131,174 @@ def offer_popup(fs, screen, preview=None):
 
 def win_screen_popups(fs, screen):
     return [unlocked_popup(fs, screen), progress_popup(fs, screen), offer_popup(fs, screen)]
+
+
+# ----------------------------------------------------------------------------------------------
+# The combo editor on the start screen
+
+SEQUENCE_SLOTS = 4
+INVENTORY_CELLS = 8
+SHELF_COMBOS = [4, 6, 7]
+SHOW_EDITOR_AFTER_UNLOCKED = 2
+EDITOR = "Screens/StartScreen/ComboEditor"
+PANEL = f"{EDITOR}/Panel"
+SLOT_X = [-345, -115, 115, 345]
+
+
+def _rect(size, pos, anchor=(0.5, 0.5)):
+    return {"type": "RectTransform", "_anchorMin": list(anchor), "_anchorMax": list(anchor), "_sizeDelta": list(size),
+            "_anchoredPosition": list(pos), "_pivot": [0.5, 0.5]}
+
+
+def _fill_rect():
+    return {"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0],
+            "_anchoredPosition": [0, 0], "_pivot": [0.5, 0.5]}
+
+
+def _label(name, value, size, pos, box=(900, 120), color="#ffffffff"):
+    return {"name": name, "components": [
+        _rect(box, pos), {"type": "Text", "_text": value, "_fontSize": size, "_alignment": "Center", "_color": color,
+                          "_raycastTarget": False}]}
+
+
+def _plain_button(name, label, pos, on_click, size=(460, 130), color="#f5d132ff", active=True, children=()):
+    return {"name": name, "active": active, "components": [
+        _rect(size, pos), {"type": "UiImage", "_color": color},
+        {"type": "Button", "_onClick": on_click + [{"target": "Sounds/Button", "component": "AudioSource",
+                                                    "method": "Play"}]}],
+        "children": [_label("Label", label, 56, (0, 0), box=size, color="#1b1b1bff")] + list(children)}
+
+
+def _icon_object(path, drag_type, cell_path):
+    return {"name": "Icon", "components": [
+        _rect((170, 170), (0, 0)), {"type": "UiImage", "_color": "#ffffffff", "_preserveAspect": True},
+        {"type": drag_type, "_dragParent": f"{PANEL}/DragLayer", "_cell": cell_path, "_image": path,
+         "_scaleChange": 1.25}]}
+
+
+def _sequence_slot(i):
+    path = f"{PANEL}/Sequence/Slot{i}"
+    return {"name": f"Slot{i}", "components": [
+        _rect((200, 200), (SLOT_X[i], 0)), {"type": "UiImage", "_color": "#ffffff30"},
+        {"type": "ComboSequenceCell", "_cellIndex": i, "_comboIconImage": f"{path}/Icon",
+         "_comboDataList": "ComboDataList", "_highlightImage": f"{path}/Highlight"},
+        {"type": "IconDropToSequenceManager", "_rotationCell": path}],
+        "children": [
+            {"name": "Highlight", "components": [_rect((220, 220), (0, 0)),
+                                                 {"type": "UiImage", "enabled": False, "_color": "#7ee08a90",
+                                                  "_raycastTarget": False}]},
+            _icon_object(f"{path}/Icon", "SequenceIconDragManager", path)]}
+
+
+def _inventory_cell(i):
+    path = f"{PANEL}/Inventory/Cell{i}"
+    x, y = SLOT_X[i % 4], -115 - 230 * (i // 4) + 115
+    return {"name": f"Cell{i}", "components": [
+        _rect((200, 200), (x, y)), {"type": "UiImage", "_color": "#00000060"},
+        {"type": "ComboInventoryCell", "_comboIconImage": f"{path}/Icon", "_comboDataList": "ComboDataList",
+         "_lockIcon": f"{path}/Lock"},
+        {"type": "IconDropToInventoryManager", "_inventoryCell": path}],
+        "children": [
+            _icon_object(f"{path}/Icon", "InventoryIconDragManager", path),
+            {"name": "Lock", "active": False, "components": [
+                _rect((200, 200), (0, 0)), {"type": "UiImage", "_color": "#101018c0", "_raycastTarget": False}],
+             "children": [_label("Mark", "?", 110, (0, 0), box=(200, 200), color="#ffffff90")]}]}
+
+
+def _shelf():
+    shelf = f"{PANEL}/Shelf"
+    window = f"{shelf}/Window"
+    places = [{"name": f"Place{i}", "components": [
+        _rect((170, 170), (-230 + 230 * i, 0)), {"type": "UiImage", "_color": "#ffffff18", "_raycastTarget": False},
+        {"type": "ComboCell"}]} for i in range(len(SHELF_COMBOS))]
+    video = {"type": "RVShower", "OnRVShowSuccessed": [{"target": shelf, "component": "RvComboContainer",
+                                                        "method": "UnlockRvCombo"}]}
+    buy = _plain_button("ShelfRVButton", "Unlock (video)", (120, 0),
+                        [{"target": f"{window}/Popup/ShelfRVButton", "component": "RVShower", "method": "ShowRV",
+                          "argument": "Combo"}], size=(420, 120), color="#7ee08aff")
+    buy["components"].append(video)
+    close = _plain_button("ShelfCloseButton", "x", (400, 0),
+                          [{"target": shelf, "component": "RvComboContainer", "method": "RemoveCurrentPreview"}],
+                          size=(110, 110), color="#ffffffff")
+    window_object = {"name": "Window", "components": [
+        _rect((900, 150), (0, -160)),
+        {"type": "Activatable", "onActivationChanged": [{"target": f"{window}/Popup", "method": "SetActive"}]}],
+        "children": [{"name": "Popup", "active": False, "components": [_fill_rect()], "children": [
+            _label("ShelfComboName", "", 52, (-250, 0), box=(380, 120)), buy, close]}]}
+    return {"name": "Shelf", "components": [
+        _rect((900, 200), (0, -600)),
+        {"type": "RvComboContainer", "_rvCombos": SHELF_COMBOS,
+         "_rvComboCells": [f"{shelf}/Place{i}" for i in range(len(SHELF_COMBOS))], "_rvIconTemplate": "RvComboIcon",
+         "_comboUnlockManager": "Combos", "_comboPreviewWindow": window,
+         "_comboName": f"{window}/Popup/ShelfComboName", "_previewController": EDITOR, "_inventory": EDITOR}],
+        "children": [_label("ShelfTitle", "Video combos", 44, (0, 110), box=(900, 60), color="#7ee08aff")] + places
+        + [window_object]}
+
+
+def rv_icon_template():
+    return {"name": "RvComboIcon", "components": [
+        _rect((150, 150), (0, 0)), {"type": "UiImage", "_color": "#ffffffff", "_preserveAspect": True},
+        {"type": "Button", "_onClick": [{"target": "RvComboIcon", "component": "RvComboIcon",
+                                         "method": "OnIconPressed"}]},
+        {"type": "RvComboIcon", "_comboData": "ComboDataList", "_rvColor": "#c8ffd0ff", "_comboIcon": "RvComboIcon"}]}
+
+
+# The preview stage's parts, shared by every screen's preview controller.
+PREVIEW_CONTROLLER = {"type": "PreviewController"}
+PREVIEW_TEXTURE = "PreviewTexture"
+
+
+def preview_image(name, pos, size=(480, 340)):
+    """The picture of the preview stage, hidden until a preview plays."""
+    return {"name": name, "active": False, "components": [
+        _rect(size, pos), {"type": "UiImage", "_color": "#ffffffff", "_raycastTarget": False},
+        {"type": "PreviewImageSource", "_texture": PREVIEW_TEXTURE}]}
+
+
+def editor():
+    """The editor on the start screen, above its tap area and shop, and the button that opens it."""
+    sequence = {"name": "Sequence", "components": [_rect((1000, 220), (0, 200))],
+                "children": [_sequence_slot(i) for i in range(SEQUENCE_SLOTS)]}
+    inventory = {"name": "Inventory", "components": [_rect((1000, 460), (0, -120))],
+                 "children": [_inventory_cell(i) for i in range(INVENTORY_CELLS)]}
+    children = [
+        {"name": "Dim", "components": [_fill_rect(), {"type": "UiImage", "_color": "#14182ef0"}]},
+        _label("Title", "Your combos", 90, (0, 840), color="#ffd54aff"),
+    ]
+    children += [
+        preview_image("Preview", (0, 610)),
+        _label("PreviewComboName", "combo name here", 60, (0, 400), box=(900, 80)),
+        _label("SequenceTitle", "Equipped", 44, (0, 325), color="#ffffffa0", box=(900, 60)),
+        sequence, inventory, _shelf(),
+        _plain_button("CloseEditorButton", "Done", (0, -900), [{"target": EDITOR, "component": "ComboInventory",
+                                                                 "method": "CloseInventory"}]),
+        {"name": "DragLayer", "components": [_fill_rect()]},
+    ]
+    inventory_component = {
+        "type": "ComboInventory", "_comboNameField": f"{PANEL}/PreviewComboName", "_comboDataList": "ComboDataList",
+        "_rvComboContainer": f"{PANEL}/Shelf", "_comboSequenceHandler": "Player", "_previewControler": EDITOR,
+        "_inventoryCells": [f"{PANEL}/Inventory/Cell{i}" for i in range(INVENTORY_CELLS)],
+        "_sequnceCells": [f"{PANEL}/Sequence/Slot{i}" for i in range(SEQUENCE_SLOTS)],
+        "OnInventoryOpen": [{"target": PANEL, "method": "SetActive", "argument": True}],
+        "OnInventoryClose": [{"target": PANEL, "method": "SetActive", "argument": False}]}
+    editor_object = {"name": "ComboEditor", "components": [_fill_rect(), inventory_component,
+                                                           dict(PREVIEW_CONTROLLER, _previewImage=f"{PANEL}/Preview")],
+                     "children": [
+        {"name": "Panel", "active": False, "components": [_fill_rect()], "children": children}]}
+    button_path = "Screens/StartScreen/EditCombos/EditCombosButton"
+    badge = {"name": "Badge", "components": [_rect((54, 54), (200, 55)), {"type": "UiImage", "_color": "#ff3b3bff",
+                                                                          "_raycastTarget": False}]}
+    open_button = _plain_button("EditCombosButton", "Combos", (0, 0), [{"target": EDITOR, "component": "ComboInventory",
+                                                                        "method": "OpenInventory"}],
+                                size=(420, 120), color="#8fd0ffff", active=False, children=[badge])
+    open_button["components"].append({"type": "NewComboNotification", "_notificationIcon": f"{button_path}/Badge"})
+    holder = "Screens/StartScreen/EditCombos"
+    edit = {"name": "EditCombos", "components": [
+        _rect((420, 120), (0, -470), anchor=(0.5, 1)),
+        {"type": "Activatable", "onActivationChanged": [{"target": holder, "component": "ComboEditButton",
+                                                         "method": "CheckNeedToShow"}]},
+        {"type": "CallActivatableOnEnable", "activatable": holder},
+        {"type": "ComboEditButton", "_showInventoryAfterCombosUnlockedCount": SHOW_EDITOR_AFTER_UNLOCKED,
+         "OnNeedToShow": [{"target": button_path, "method": "SetActive", "argument": True}]}],
+        "children": [open_button]}
+    return [edit, editor_object]

@@ -126,6 +126,7 @@ def screens():
                 text("Hint", "Tap left or right to punch that way", 44, (0, 250), anchor=(0.5, 0),
                      color="#ffffffcc"),
                 shop.start_screen_shop(play("Sounds/Button")),
+                *combo_progress.editor(),
             ]},
             {"name": "GameScreen", "components": [full_rect(), gate("Screens/GameScreen/Hud")], "children": [
                 {"name": "Hud", "active": False, "components": [full_rect()], "children": [
