@@ -18,6 +18,8 @@
 #include "platform/ui/UiSystem.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace Brakka {
 
@@ -42,6 +44,11 @@ bool Pressable(Platform::GameObject& object) {
         if (&t->GetGameObject() == &object) return true;
     }
     return false;
+}
+
+bool StaysInEditor() {
+    const char* pose = std::getenv("BRAKKA_BOT_POSE");
+    return pose && std::string(pose) == "editor";
 }
 
 bool BadgeShown() {
@@ -114,7 +121,8 @@ bool AutoplayBot::DragIntoSequence(double now) {
     _editor.combo = source->CurrentCombo();
     _editor.slot = target->CellIndex();
     Drag(CentreOf(source->_comboIconImage->GetGameObject()), CentreOf(target->GetGameObject()));
-    WaitReaction(now);
+    // Look again once the finger has lifted and the editor has taken the drop.
+    WaitReaction(now + (kDragFrames + 3) / 60.0);
     return true;
 }
 
@@ -132,7 +140,8 @@ bool AutoplayBot::UseComboEditor(double now) {
             std::fflush(_out);
             _editor.combo = -1;
         }
-        return TapObjectNamed("CloseEditorButton", now);
+        // For a picture of the editor (BRAKKA_BOT_POSE=editor) it stays open with its preview.
+        return StaysInEditor() || TapObjectNamed("CloseEditorButton", now);
     }
     Platform::GameObject* button = FindObject("EditCombosButton");
     if (_editor.decided || !button || !Pressable(*button)) return false;

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, combo_progress, finish_screens, fighters, moves, rig, scenes, shop  # noqa: E402
+from content import clips, combo_progress, finish_screens, preview_stage, fighters, moves, rig, scenes, shop  # noqa: E402
 
 
 def write(root, relative, data):
@@ -120,6 +120,9 @@ def main():
     write(out, "scenes/Game.json", scenes.game_scene())
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
+    write(out, "templates/combos/PreviewFighter.json", preview_stage.fighter_template())
+    write(out, "templates/combos/PreviewEnemy.json", preview_stage.enemy_template())
+    write(out, "assets/combos/PreviewEnemyConfig.json", preview_stage.enemy_config())
     write_finish_screen_assets(out)
     write_combo_sprites(out)
     for name, scene in level_scenes.items():

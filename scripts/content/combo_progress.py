@@ -1,7 +1,7 @@
 """Combo progression: the combos' icons and catalogue entries, the unlock tables, the win screen's
 combo pop-ups (unlocked, progress bar, video offer) and the manager on the game scene."""
 
-from content import moves, png
+from content import moves, png, preview_stage
 
 # Levels won before this win (the save's PassThrough) -> combo. A combo arrives every two or three
 # wins, alternating free ones and ones offered for a rewarded video.
@@ -71,15 +71,19 @@ def _icon(name, size, pos, color="#ffffffff"):
         {"type": "UiImage", "_color": color, "_raycastTarget": False, "_preserveAspect": True}]}
 
 
-def unlocked_popup(fs, screen, preview=None):
-    """The pop-up of a combo unlocked for free: its name (and a preview of it) and an OK button."""
+def unlocked_popup(fs, screen):
+    """The pop-up of a combo unlocked for free: its name, a preview of it and an OK button."""
     holder = f"{screen}/ComboUnlocked"
-    children = [fs._text("Title", "New combo!", 96, (0, 380), color="#7ee08aff"),
-                fs._text("UnlockedComboName", "combo name", 80, (0, 260), color="#ffffffff")]
-    if preview:
-        children.append(preview)
-    children.append(fs._button("ComboOkButton", "Great!", (0, -360), [fs._close(holder)], color="#7ee08aff"))
-    return fs._notification(screen, "ComboUnlocked", "ComboUnlocked", children)
+    popup = f"{holder}/Popup"
+    children = [fs._text("Title", "New combo!", 96, (0, 520), color="#7ee08aff"),
+                fs._text("UnlockedComboName", "combo name", 80, (0, 400), color="#ffffffff"),
+                preview_image("UnlockedPreview", (0, 60), size=(720, 510)),
+                fs._button("ComboOkButton", "Great!", (0, -360), [preview_stage.stop(popup), fs._close(holder)],
+                           color="#7ee08aff")]
+    components = [preview_stage.controller(f"{popup}/UnlockedPreview"),
+                  {"type": "UnlockedComboPreview", "_comboUnlockManager": "Combos", "_previewController": popup,
+                   "_activateOnEnable": True}]
+    return fs._notification(screen, "ComboUnlocked", "ComboUnlocked", children, popup_components=components)
 
 
 def progress_popup(fs, screen):
@@ -115,18 +119,23 @@ def progress_bar(screen):
             "_easeScale": f"{popup}/Bar", "_deactivationTimer": popup}
 
 
-def offer_popup(fs, screen, preview=None):
-    """A combo offered for a rewarded video."""
+def offer_popup(fs, screen):
+    """A combo offered for a rewarded video, with its name and a preview of it."""
     holder = f"{screen}/ComboOffer"
-    children = [fs._text("Title", "Unlock a combo?", 90, (0, 380), color="#7ee08aff")]
-    if preview:
-        children.append(preview)
-    children += [
-        fs._video_button("ComboRVButton", "Unlock (video)", (0, -300), f"{holder}/Popup/ComboRVButton", "Combo",
-                         on_success=[dict(MANAGER, method="UnlockCurrentCombo"), fs._close(holder)]),
-        fs._button("NoComboButton", "No thanks", (0, -480), [fs._close(holder)], color="#ffffffff", size=(420, 110),
-                   font=48)]
-    return fs._notification(screen, "ComboOffer", "WatchRVForCombo", children)
+    popup = f"{holder}/Popup"
+    stop = preview_stage.stop(popup)
+    children = [fs._text("Title", "Unlock a combo?", 90, (0, 520), color="#7ee08aff"),
+                fs._text("OfferedComboName", "combo name", 80, (0, 400), color="#ffffffff"),
+                preview_image("OfferPreview", (0, 60), size=(720, 510)),
+        fs._video_button("ComboRVButton", "Unlock (video)", (0, -300), f"{popup}/ComboRVButton", "Combo",
+                         on_success=[dict(MANAGER, method="UnlockCurrentCombo"), stop, fs._close(holder)]),
+        fs._button("NoComboButton", "No thanks", (0, -480), [stop, fs._close(holder)], color="#ffffffff",
+                   size=(420, 110), font=48)]
+    components = [preview_stage.controller(f"{popup}/OfferPreview"),
+                  {"type": "RVComboPreviewController", "_previewController": popup, "_activateOnEnable": True},
+                  {"type": "PreviewComboHolder", "_comboData": "ComboDataList", "_activateOnEnable": True,
+                   "_comboName": f"{popup}/OfferedComboName"}]
+    return fs._notification(screen, "ComboOffer", "WatchRVForCombo", children, popup_components=components)
 
 
 def win_screen_popups(fs, screen):
@@ -244,7 +253,6 @@ def rv_icon_template():
 
 
 # The preview stage's parts, shared by every screen's preview controller.
-PREVIEW_CONTROLLER = {"type": "PreviewController"}
 PREVIEW_TEXTURE = "PreviewTexture"
 
 
@@ -282,7 +290,7 @@ def editor():
         "OnInventoryOpen": [{"target": PANEL, "method": "SetActive", "argument": True}],
         "OnInventoryClose": [{"target": PANEL, "method": "SetActive", "argument": False}]}
     editor_object = {"name": "ComboEditor", "components": [_fill_rect(), inventory_component,
-                                                           dict(PREVIEW_CONTROLLER, _previewImage=f"{PANEL}/Preview")],
+                                                           preview_stage.controller(f"{PANEL}/Preview")],
                      "children": [
         {"name": "Panel", "active": False, "components": [_fill_rect()], "children": children}]}
     button_path = "Screens/StartScreen/EditCombos/EditCombosButton"

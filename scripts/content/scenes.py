@@ -1,7 +1,7 @@
 """The game scene (player, camera rig, screens, controller) and the level scenes."""
 
 from . import shop
-from content import combo_progress, finish_screens, moves
+from content import combo_progress, finish_screens, moves, preview_stage
 
 GC = {"target": "Controller", "component": "GameController"}
 
@@ -200,6 +200,7 @@ def game_scene():
         controller(),
         {"template": "Player", "name": "Player", "position": [0, 0, 0]},
         combo_progress.manager_object(),
+        preview_stage.stage(combo_progress.PREVIEW_TEXTURE),
         camera_rig(),
         {"name": "Sun", "rotation": [50, 235, 0], "components": [
             {"type": "Light", "_color": "#fff4e0ff", "_intensity": 1.1}]},

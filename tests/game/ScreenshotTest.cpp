@@ -177,3 +177,42 @@ TEST_F(Screenshots, TheLoseScreenOffersTheRevive) {
 }
 
 } // namespace
+
+namespace {
+
+// The combo editor from a save with combos 0 to 2: the bot opens it (the badge shows a new combo),
+// drags Brawler from the inventory into the second slot, and the preview stage plays it.
+TEST_F(Screenshots, TheComboEditorShowsTheDraggedComboInItsSlotAndPlaysItsPreview) {
+    ::setenv("BRAKKA_BOT_POSE", "editor", 1);
+    const Platform::Image image =
+        Shoot("combo-editor", "--autoplay 1 --seed 1 --frames 300",
+              R"({"UnlockedCombos":[0,1,2],"CombosInRotation":[0,-1,-1,-1],"NewComboUnlocked":true})");
+    ::unsetenv("BRAKKA_BOT_POSE");
+    ASSERT_GT(image.width, 0);
+    const Region preview{0.28f, 0.095f, 0.72f, 0.26f};
+    auto stageBlue = [](int r, int g, int b) { return r < 60 && g > 40 && g < 65 && b > 65 && b < 95; };
+    EXPECT_GT(CountPixels(image, preview, stageBlue), 5000) << "the stage's picture is shown";
+    EXPECT_GT(CountPixels(image, preview, PlayerShirt), 40) << "with the preview fighter on it";
+    auto brawlerOrange = [](int r, int g, int b) { return r > 220 && g > 140 && g < 190 && b < 70; };
+    auto oneTwoRed = [](int r, int g, int b) { return r > 200 && g < 110 && b < 110; };
+    const Region slot0{0.09f, 0.345f, 0.27f, 0.445f}, slot1{0.3f, 0.345f, 0.48f, 0.445f};
+    const Region slot2{0.52f, 0.345f, 0.69f, 0.445f}, cell0{0.09f, 0.51f, 0.27f, 0.61f};
+    EXPECT_GT(CountPixels(image, slot0, oneTwoRed), 2000);
+    EXPECT_GT(CountPixels(image, slot1, brawlerOrange), 2000);
+    EXPECT_LT(CountPixels(image, slot2, brawlerOrange), 20);
+    EXPECT_LT(CountPixels(image, cell0, brawlerOrange), 20) << "the inventory cell it came from is empty";
+}
+
+// Level 1 won on a fresh save: the bar toward the first combo fills its first half.
+TEST_F(Screenshots, TheWinScreenShowsTheProgressTowardTheNextCombo) {
+    const Platform::Image image = ShootFinishScreen("combo-progress", "win", "--autoplay 1 --seed 1 --frames 1430");
+    ASSERT_GT(image.width, 0);
+    auto fillGreen = [](int r, int g, int b) { return g > 200 && r > 100 && r < 150 && b > 120 && b < 160; };
+    auto barDark = [](int r, int g, int b) { return r < 60 && g < 60 && b < 60; };
+    const Region left{0.16f, 0.445f, 0.48f, 0.47f}, right{0.52f, 0.445f, 0.84f, 0.47f};
+    EXPECT_GT(CountPixels(image, left, fillGreen), 2000);
+    EXPECT_LT(CountPixels(image, right, fillGreen), 20);
+    EXPECT_GT(CountPixels(image, right, barDark), 2000);
+}
+
+} // namespace
