@@ -62,7 +62,8 @@ protected:
     Platform::GameObject& Find(const std::string& path) {
         const std::string root = path.substr(0, path.find('/'));
         Platform::Scene* scene = Platform::SceneManager::GetSceneByName("Game");
-        for (Platform::GameObject* object : scene ? scene->GetRootGameObjects() : std::vector<Platform::GameObject*>{}) {
+        for (Platform::GameObject* object :
+             scene ? scene->GetRootGameObjects() : std::vector<Platform::GameObject*>{}) {
             if (object->GetName() != root) continue;
             if (root == path) return *object;
             if (Platform::Transform* found = object->GetTransform().Find(path.substr(root.size() + 1)))
