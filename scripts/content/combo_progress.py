@@ -310,3 +310,12 @@ def editor():
          "OnNeedToShow": [{"target": button_path, "method": "SetActive", "argument": True}]}],
         "children": [open_button]}
     return [edit, editor_object]
+
+
+def bonus_preview(popup):
+    """The bonus-level offer's picture of a combo: a child of the pop-up and its components."""
+    child = preview_image("BonusPreview", (0, 560), size=(600, 425))
+    components = [preview_stage.controller(f"{popup}/BonusPreview"),
+                  {"type": "BonusLvlComboPreview", "_previewSceneObject": popup, "_previewController": popup,
+                   "_comboIndex": preview_stage.BONUS_PREVIEW_COMBO}]
+    return child, components

@@ -4,7 +4,7 @@ drive them (reward table, revive, bonus checker)."""
 
 import sys
 
-from content import clips, combo_progress, png
+from content import clips, combo_progress, png, preview_stage
 
 # The wheel's sections, left to right over the top, and the size of each (a fraction of a half
 # turn). Their image rotations and borders are laid out here, at design time.
@@ -152,11 +152,14 @@ def _reward_popup(screen):
 def _bonus_popups(screen):
     rv = f"{screen}/BonusOffer"
     free = f"{screen}/FreeBonus"
+    preview, preview_components = combo_progress.bonus_preview(f"{rv}/Popup")
     offer = _notification(screen, "BonusOffer", "WatchRVForBonusLvl", [
+        preview,
         _text("Text", "Bonus level!", 90, (0, 250), color="#7ee08aff"),
         _video_button("BonusRVButton", "Play it (video)", (0, 0), f"{rv}/Popup/BonusRVButton", "BonusLevel",
                       on_success=[dict(GC, method="BonusLvlClicked")]),
-        _button("NoBonusButton", "No thanks", (0, -200), [_close(rv)], color="#ffffffff", size=(420, 110), font=48)])
+        _button("NoBonusButton", "No thanks", (0, -200), [preview_stage.stop(f"{rv}/Popup"), _close(rv)],
+                color="#ffffffff", size=(420, 110), font=48)], popup_components=preview_components)
     gift = _notification(screen, "FreeBonus", "FreeBonusLvl", [
         _text("Text", "A free bonus level!", 90, (0, 250), color="#7ee08aff"),
         _button("FreeBonusButton", "Play it", (0, 0), [dict(GC, method="BonusLvlClicked")], color="#7ee08aff"),

@@ -87,7 +87,7 @@ protected:
     static void SetUpTestSuite() {
         dataDirectory = FreshDirectory("finish-screens");
         // A seed whose twenty plays hold a revived win of an ordinary level.
-        run = RunProgram("--headless --autoplay 20 --seed 2", dataDirectory);
+        run = RunProgram("--headless --autoplay 20 --seed 7", dataDirectory);
         // The shop's purchases between plays ("upgrade: Damage level 2, money 26") move the balance too.
         std::istringstream output(run.output);
         int balance = 0;
