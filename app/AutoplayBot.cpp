@@ -15,6 +15,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,6 +82,7 @@ AutoplayBot::~AutoplayBot() = default;
 void AutoplayBot::BeforeFrame() {
     if (!Platform::Engine::HasCurrent()) return;
     ReleaseIfDue();
+    FeedPendingPointer();
     const double now = Platform::Time::RealtimeSinceStartup();
     const int state = CurrentGameState();
     if (state != _lastState) {
@@ -107,6 +109,7 @@ void AutoplayBot::BeforeFrame() {
             }
         }
         if (state == static_cast<int>(GameState::FinishScreen)) ResetFinishScreenChoices();
+        if (state == static_cast<int>(GameState::StartScreen)) _editor = EditorVisit{};
         _lastState = state;
     }
     if (state == static_cast<int>(GameState::Game)) {
@@ -126,6 +129,7 @@ void AutoplayBot::BeforeFrame() {
 
 void AutoplayBot::OnStartScreen(double now) {
     if (!Ready(now) || Finished()) return;
+    if (UseComboEditor(now)) return;
     // Money to spare buys an upgrade first, through the shop's own buttons.
     if (Platform::GameObject* upgrade = _shopper->ChooseAffordableUpgrade()) {
         TapObject(*upgrade, now);
@@ -186,6 +190,8 @@ bool AutoplayBot::TapObjectNamed(const char* name, double now) {
 bool AutoplayBot::TapObject(Platform::GameObject& object, double now) {
     auto* rect = object.GetComponent<Platform::RectTransform>();
     if (!rect) return false;
+    // A button that showed this frame is placed at the next layout; a person presses it where it is drawn.
+    if (Platform::UiSystem* ui = Platform::UiSystem::Current()) ui->UpdateLayout();
     Platform::Vector3 corners[4];
     rect->GetWorldCorners(corners);
     Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});

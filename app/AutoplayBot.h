@@ -2,6 +2,7 @@
 
 #include "app/BotSkill.h"
 #include "app/PlayStats.h"
+#include "platform/core/Input.h"
 #include "platform/core/MathTypes.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Platform {
 class GameObject;
@@ -51,6 +53,13 @@ private:
                      double now);
     bool AnswerRevive(double now);
     bool AnswerReward(double now);
+    // Combo pop-ups of the win screen (AutoplayCombos.cpp).
+    bool AnswerComboPopups(double now);
+    // The combo editor on the start screen: opened now and then, a new combo dragged into a slot.
+    bool UseComboEditor(double now);
+    bool DragIntoSequence(double now);
+    void Drag(Platform::Vector2 from, Platform::Vector2 to);
+    void FeedPendingPointer();
     void ResetFinishScreenChoices();
     // For a picture of the lose screen: the bot taps to start and then lets the enemies win.
     static bool LetsItselfLose();
@@ -60,8 +69,15 @@ private:
     bool TapObjectNamed(const char* name, double now);
     bool TapObject(Platform::GameObject& object, double now);
     void Tap(Platform::Vector2 screenPoint);
+
+public:
+    static Platform::Vector2 CentreOf(Platform::GameObject& object);
+
+private:
     void ReleaseIfDue();
-    bool Ready(double now) const { return now >= _nextActionTime && _releaseFrame < 0; }
+    bool Ready(double now) const {
+        return now >= _nextActionTime && _releaseFrame < 0 && _pendingPointer.empty();
+    }
     void WaitReaction(double now);
     void RecordFinishedPlay();
     void WriteJsonPlay(bool won, int moneyEarned);
@@ -96,7 +112,18 @@ private:
         bool bonusDecided = false, bonus = false;
         bool freeBonusDecided = false, freeBonus = false;
         bool wheelDecided = false, wheel = false;
+        bool comboDecided = false, combo = false;
     } _choices;
+    // This start screen's visit to the combo editor.
+    struct EditorVisit {
+        bool decided = false, open = false, dragged = false;
+        int combo = -1, slot = -1;
+    } _editor;
+    struct PendingPointer {
+        long frame;
+        Platform::PointerEvent event;
+    };
+    std::vector<PendingPointer> _pendingPointer;
     bool _revived = false;
     const char* _reward = "none";
     std::unique_ptr<BotTrace> _trace;

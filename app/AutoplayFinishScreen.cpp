@@ -77,7 +77,7 @@ bool AutoplayBot::AnswerReward(double now) {
 
 void AutoplayBot::OnFinishScreen(double now) {
     if (!Ready(now) || Finished() || StaysOnFinishScreen()) return;
-    if (AnswerRevive(now)) return;
+    if (AnswerRevive(now) || AnswerComboPopups(now)) return;
     // A bonus level taken ends the screen: the plain reward is paid as the play ends.
     if (AnswerOffer("BonusRVButton", "NoBonusButton", kBonusChance, _choices.bonusDecided, _choices.bonus,
                     now) ||

@@ -12,6 +12,7 @@
 #include "enemies/arrows/ArrowsList.h"
 #include "enemies/arrows/EnemyArrow.h"
 #include "enemies/arrows/EnemyArrowsHolder.h"
+#include "enemies/PreviewEnemyAI.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Brakka {
@@ -33,6 +34,7 @@ void RegisterEnemyTypes() {
     registry.RegisterEnum<SpawnSide>({{"Right", 0}, {"Left", 1}});
 
     registry.RegisterComponent<EnemyAI>("EnemyAI");
+    registry.RegisterComponent<PreviewEnemyAI>("PreviewEnemyAI");
     registry.RegisterComponent<EnemyManager>("EnemyManager");
     registry.RegisterComponent<EnemyCounter>("EnemyCounter");
     registry.RegisterComponent<EnemySpawner>("EnemySpawner");

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, feedback, finish_screens, fighters, moves, rig, scenes, shop, superpunch  # noqa: E402
+from content import clips, combo_progress, feedback, finish_screens, fighters, moves, preview_stage, rig, scenes, shop, superpunch  # noqa: E402
 
 
 def write(root, relative, data):
@@ -52,8 +52,8 @@ def settings_assets():
             "attenuationPower": 2, "lightMinimum": 0.35, "lightMaximum": 1, "shadowIntencity": 0.6,
             "shadowMapClip": 0.45, "realtimeShadowClip": 0, "selfShadowColor": "#3a3f6bff"}},
         "settings/GameSaverSettings": {"type": "GameSaverSettings"},
-        "combos/ComboDataList": {"type": "ComboDataList", "_comboDataList": [
-            {"ComboName": name} for name, _ in moves.COMBOS[:moves.PLAYABLE_COMBOS]]},
+        "combos/ComboDataList": combo_progress.combo_data_list(),
+        f"combos/{combo_progress.PREVIEW_TEXTURE}": {"type": "RenderTexture", "_width": 480, "_height": 340},
         "levels/Levels": {"type": "LevelContainer",
                           "levels": [{"m_SceneName": f"Level{i}"} for i in range(1, len(scenes.LEVELS) + 1)]},
         "levels/BonusLevels": {"type": "LevelContainer", "levels": [{"m_SceneName": "Bonus1"}]},
@@ -69,6 +69,11 @@ def write_shop(out):
         f.write(shop.money_icon_png())
     write(out, "animation/clips/Flex.json", shop.flex())
     write(out, f"assets/materials/{shop.PARTICLE_MATERIAL}.json", shop.particle_material())
+def write_combo_sprites(out):
+    os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
+    for name, png in combo_progress.sprites().items():
+        with open(os.path.join(out, "sprites", f"{name}.png"), "wb") as f:
+            f.write(png)
 
 
 def write_finish_screen_assets(out):
@@ -150,7 +155,12 @@ def main():
     write(out, "scenes/Game.json",
           feedback.decorate_game_scene(superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text)))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
+    write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
+    write(out, "templates/combos/PreviewFighter.json", preview_stage.fighter_template())
+    write(out, "templates/combos/PreviewEnemy.json", preview_stage.enemy_template())
+    write(out, "assets/combos/PreviewEnemyConfig.json", preview_stage.enemy_config())
     write_finish_screen_assets(out)
+    write_combo_sprites(out)
     for name, scene in level_scenes.items():
         if name == f"Level{superpunch.WEAPON_LEVEL}":
             scene = superpunch.arm_level_player(scene)

@@ -2,10 +2,9 @@
 multiplier wheel, the revive offer, the bonus level offers, and the game-scene components that
 drive them (reward table, revive, bonus checker)."""
 
-import struct
-import zlib
+import sys
 
-from content import clips
+from content import clips, combo_progress, png, preview_stage
 
 # The wheel's sections, left to right over the top, and the size of each (a fraction of a half
 # turn). Their image rotations and borders are laid out here, at design time.
@@ -153,11 +152,14 @@ def _reward_popup(screen):
 def _bonus_popups(screen):
     rv = f"{screen}/BonusOffer"
     free = f"{screen}/FreeBonus"
+    preview, preview_components = combo_progress.bonus_preview(f"{rv}/Popup")
     offer = _notification(screen, "BonusOffer", "WatchRVForBonusLvl", [
+        preview,
         _text("Text", "Bonus level!", 90, (0, 250), color="#7ee08aff"),
         _video_button("BonusRVButton", "Play it (video)", (0, 0), f"{rv}/Popup/BonusRVButton", "BonusLevel",
                       on_success=[dict(GC, method="BonusLvlClicked")]),
-        _button("NoBonusButton", "No thanks", (0, -200), [_close(rv)], color="#ffffffff", size=(420, 110), font=48)])
+        _button("NoBonusButton", "No thanks", (0, -200), [preview_stage.stop(f"{rv}/Popup"), _close(rv)],
+                color="#ffffffff", size=(420, 110), font=48)], popup_components=preview_components)
     gift = _notification(screen, "FreeBonus", "FreeBonusLvl", [
         _text("Text", "A free bonus level!", 90, (0, 250), color="#7ee08aff"),
         _button("FreeBonusButton", "Play it", (0, 0), [dict(GC, method="BonusLvlClicked")], color="#7ee08aff"),
@@ -165,18 +167,10 @@ def _bonus_popups(screen):
     return [offer, gift]
 
 
-def _placeholder(screen, name, kind):
-    """A place in the order for a pop-up that combo progression fills in."""
-    return _notification(screen, name, kind, [])
-
-
 def win_screen(base):
     screen = f"{base}/Panel"
-    order = [
-        _placeholder(screen, "ComboUnlocked", "ComboUnlocked"),
-        _placeholder(screen, "ComboProgress", "ComboProgressbar"),
-        _placeholder(screen, "ComboOffer", "WatchRVForCombo"),
-    ] + _bonus_popups(screen) + [
+    fs = sys.modules[__name__]
+    order = combo_progress.win_screen_popups(fs, screen) + _bonus_popups(screen) + [
         _reward_popup(screen),
         _notification(screen, "AddedMoney", "AddedMoney", [
             _text("Text", "+0 " + COIN_TAG, 80, (0, -480), color="#ffd54aff",
@@ -186,7 +180,7 @@ def win_screen(base):
         _notification(screen, "Finish", "FinishButton", [
             _button("NextButton", "Next", (0, -650), [dict(GC, method="NextClicked")])], due=True),
     ]
-    return _screen(base, "Level complete!", "#ffd54aff", order, [])
+    return _screen(base, "Level complete!", "#ffd54aff", order, [], [combo_progress.progress_bar(screen)])
 
 
 def lose_screen(base):
@@ -213,13 +207,13 @@ def lose_screen(base):
                    [{"target": "Controller", "component": "ReviveChecker", "method": "CheckCanRevive"}])
 
 
-def _screen(base, title, title_color, order, on_open):
+def _screen(base, title, title_color, order, on_open, components=()):
     """A finish screen: its gate shows the panel, then runs the checks and starts the showing."""
     panel = f"{base}/Panel"
     listeners = [{"target": panel, "method": "SetActive"}] + on_open + [
         {"target": panel, "component": "NotificationOrder", "method": "Execute"}]
     return {"name": base.rsplit("/", 1)[1], "components": [
-        _full(), {"type": "Activatable", "onActivationChanged": listeners}],
+        _full(), {"type": "Activatable", "onActivationChanged": listeners}] + list(components),
         "children": [{"name": "Panel", "active": False, "components": [
             _full(), {"type": "NotificationOrder", "_notificationOrder": [f"{panel}/{o['name']}" for o in order]}],
             "children": [
@@ -282,26 +276,14 @@ def get_up_clip():
 
 def coin_png(size=48):
     """A gold coin with a darker rim, as PNG bytes."""
-    rows = []
     c = (size - 1) / 2
-    for y in range(size):
-        row = bytearray([0])
-        for x in range(size):
-            d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
-            if d <= c - 4:
-                row += bytes([255, 213, 74, 255])
-            elif d <= c:
-                row += bytes([196, 140, 20, 255])
-            else:
-                row += bytes([0, 0, 0, 0])
-        rows.append(bytes(row))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xffffffff)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows)))
-            + chunk(b"IEND", b""))
+    def pixel(x, y):
+        d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+        if d <= c - 4:
+            return (255, 213, 74, 255)
+        return (196, 140, 20, 255) if d <= c else (0, 0, 0, 0)
+    return png.encode(size, pixel)
 
 
 def assets():

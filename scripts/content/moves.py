@@ -32,10 +32,14 @@ COMBOS = [
     ("Thai", ["Cross", "Knee", "Kick"]),
     ("Street", ["Hook", "Elbow", "Uppercut", "Kick"]),
     ("Crusher", ["Jab", "Cross", "Elbow", "Haymaker"]),
+    ("Whirlwind", ["Hook", "Hook", "Kick"]),
+    ("Boxer", ["Jab", "Cross", "Jab", "Uppercut"]),
+    ("Knockout", ["Elbow", "Knee", "Uppercut", "Haymaker"]),
     # Only forced (the scripted opening's boss): one blow that sends the victim into the wall.
     ("Opening", ["Haymaker"]),
 ]
-PLAYABLE_COMBOS = 5
+PLAYABLE_COMBOS = 8
+OPENING_COMBO = PLAYABLE_COMBOS
 
 ATTRACTIONS = {
     "GlideToTarget": {"type": "AttractionConfig", "_type": "AttractSelf", "_force": 10},

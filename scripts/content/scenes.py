@@ -1,8 +1,7 @@
 """The game scene (player, camera rig, screens, controller) and the level scenes."""
 
 from . import shop
-from content import finish_screens
-from content import tuning
+from content import combo_progress, finish_screens, moves, preview_stage, tuning
 
 GC = {"target": "Controller", "component": "GameController"}
 
@@ -127,6 +126,7 @@ def screens():
                 text("Hint", "Tap left or right to punch that way", 44, (0, 250), anchor=(0.5, 0),
                      color="#ffffffcc"),
                 shop.start_screen_shop(play("Sounds/Button")),
+                *combo_progress.editor(),
             ]},
             {"name": "GameScreen", "components": [full_rect(), gate("Screens/GameScreen/Hud")], "children": [
                 {"name": "Hud", "active": False, "components": [full_rect()], "children": [
@@ -199,6 +199,8 @@ def game_scene():
     return {"objects": [
         controller(),
         {"template": "Player", "name": "Player", "position": [0, 0, 0]},
+        combo_progress.manager_object(),
+        preview_stage.stage(combo_progress.PREVIEW_TEXTURE),
         camera_rig(),
         {"name": "Sun", "rotation": [50, 235, 0], "components": [
             {"type": "Light", "_color": "#fff4e0ff", "_intensity": 1.1}]},
@@ -244,10 +246,6 @@ def arena(theme, length):
 
 def stage(level_path, index, z, spawner, scenario=None):
     gate_listeners = [{"target": f"{level_path}/{'Stage' + str(index + 1)}/Zone", "method": "SetActive"}]
-    if index == 0:
-        # The level hands the player its combos once everything has started up.
-        gate_listeners.append({"target": level_path, "component": "PlayerComboOverrider",
-                               "method": "OverridePlayerCombos"})
     name = f"Stage{index + 1}"
     path = f"{level_path}/{name}"
     # The scripted opening plays out by itself: the boss's blow throws the player into the wall.
@@ -288,13 +286,9 @@ THEMES = [
 FOGS = ["#8fc6e8ff", "#a8c9e6ff", "#c9b8a6ff", "#e6cf9fff", "#7d8aa6ff", "#5e4a5aff"]
 
 
-# The combos the player fights with in each level (the first one a new level opens with): more of
-# them, and the harder-hitting ones, as the levels go on.
-LEVEL_COMBOS = [[0, 1], [0, 1, 2], [2, 0, 3, 1], [3, 1, 4, 2], [4, 3, 2, 1], [1, 4, 3, 0]]
-BONUS_COMBOS = [4, 1]
 
 
-def level_scene(name, stages, theme, fog, combos):
+def level_scene(name, stages, theme, fog):
     """stages: list of spawn config names, None for the scripted first stage."""
     root = "Level"
     length = STAGE_SPACING * (len(stages) - 1)
@@ -312,7 +306,7 @@ def level_scene(name, stages, theme, fog, combos):
         if config is None:
             boss = {"template": "Boss", "name": "ScenarioBoss", "position": [0, 0, 2.0], "rotation": [0, 180, 0],
                     "components": [{"type": "EnemyAI", "_waitForStageIndex": i},
-                                   {"type": "ComboManager", "_comboOverride": 5}]}
+                                   {"type": "ComboManager", "_comboOverride": moves.OPENING_COMBO}]}
             enemies["children"].append(boss)
             children.append(stage(root, i, z, None, scenario="Level/Enemies/ScenarioBoss"))
         else:
@@ -327,7 +321,6 @@ def level_scene(name, stages, theme, fog, combos):
          "_trashBin": f"{root}/Trash"},
         {"type": "EnemyCounter", "_spawnersParent": f"{root}/Spawners", "_enemiesParent": f"{root}/Enemies"},
         {"type": "LevelStageMoneyHolder", "_brakkaLevel": root},
-        {"type": "PlayerComboOverrider", "_combosToOverride": combos},
         {"type": "LevelLightingSettings", "_useFog": True, "_fogColor": fog, "_fogMode": "Linear",
          "_fogStart": 18, "_fogEnd": 60}],
         "children": children}]}
@@ -380,14 +373,13 @@ def spawn_assets_and_levels():
             assets[name] = spawn(alternate(kinds, "Right" if s % 2 else "Left"), start=1.0, max_enemies=cap,
                                  delay=delay, boss="Boss" in kinds)
             names.append(name)
-        scenes[f"Level{n}"] = level_scene(f"Level{n}", names, THEMES[n - 1], FOGS[n - 1], LEVEL_COMBOS[n - 1])
+        scenes[f"Level{n}"] = level_scene(f"Level{n}", names, THEMES[n - 1], FOGS[n - 1])
     names = []
     for s, kinds in enumerate(BONUS, start=1):
         name = f"Bonus1Stage{s}"
         assets[name] = spawn(alternate(kinds), start=0.6, max_enemies=4, delay=0.4)
         names.append(name)
-    scenes["Bonus1"] = level_scene("Bonus1", names, ("FloorGold", "WallGold", "PropGold"), "#f3d98aff",
-                                   BONUS_COMBOS)
+    scenes["Bonus1"] = level_scene("Bonus1", names, ("FloorGold", "WallGold", "PropGold"), "#f3d98aff")
     return assets, scenes
 
 

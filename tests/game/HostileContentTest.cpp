@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "_maxEnemies",
                        "must not be negative"},
         HostileContent{"ComboOverrideOutsideTheList",
-                       {{"scenes/Level1.json", "", R"("_comboOverride": 99)", R"("_comboOverride": 5)"}},
+                       {{"scenes/Level1.json", "", R"("_comboOverride": 99)", R"("_comboOverride": 8)"}},
                        "scenes/Level1.json",
                        "Level/Enemies/ScenarioBoss",
                        "_comboOverride",

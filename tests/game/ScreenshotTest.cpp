@@ -112,7 +112,7 @@ TEST_F(Screenshots, TheStartScreenShowsTheShopWithAnAffordableAndAnUnaffordableU
 
 // Level 1 won: the reward pop-up with the wheel whose arrow swings over its coloured sections.
 TEST_F(Screenshots, TheWinScreenShowsTheMultiplierWheel) {
-    const Platform::Image image = ShootFinishScreen("win", "win", "--autoplay 1 --seed 1 --frames 1500");
+    const Platform::Image image = ShootFinishScreen("win", "win", "--autoplay 1 --seed 1 --frames 1700");
     ASSERT_GT(image.width, 0);
     const Region wheel{0.15f, 0.2f, 0.85f, 0.45f};
     EXPECT_GT(CountPixels(image, wheel, WheelBlue), 1000);
@@ -124,7 +124,7 @@ TEST_F(Screenshots, TheWinScreenShowsTheMultiplierWheel) {
 
 // Level 1 lost: the revive offer.
 TEST_F(Screenshots, TheLoseScreenOffersTheRevive) {
-    const Platform::Image image = ShootFinishScreen("lose", "lose", "--autoplay 1 --seed 1 --frames 3200");
+    const Platform::Image image = ShootFinishScreen("lose", "lose", "--autoplay 1 --seed 1 --frames 3300");
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, {0.2f, 0.4f, 0.8f, 0.55f}, OfferGreen), 2000);
     // Its dark label.
@@ -168,6 +168,46 @@ TEST_F(Screenshots, RecordWritesEveryFourthFrame) {
     const auto last = Platform::LoadImageFile((dir / "frames" / names[24]).string(), &error);
     ASSERT_TRUE(last) << error;
     EXPECT_GT(CountPixels(*last, {0, 0, 1, 1}, PlayerShirt), 150);
+}
+
+} // namespace
+
+namespace {
+
+// The combo editor from a save with combos 0 to 2: the bot opens it (the badge shows a new combo),
+// drags Brawler from the inventory into the second slot, and the preview stage plays it.
+TEST_F(Screenshots, TheComboEditorShowsTheDraggedComboInItsSlotAndPlaysItsPreview) {
+    ::setenv("BRAKKA_BOT_POSE", "editor", 1);
+    const Platform::Image image =
+        Shoot("combo-editor", "--autoplay 1 --seed 1 --frames 300",
+              R"({"UnlockedCombos":[0,1,2],"CombosInRotation":[0,-1,-1,-1],"NewComboUnlocked":true})");
+    ::unsetenv("BRAKKA_BOT_POSE");
+    ASSERT_GT(image.width, 0);
+    const Region preview{0.28f, 0.095f, 0.72f, 0.26f};
+    auto stageBlue = [](int r, int g, int b) { return r < 60 && g > 40 && g < 65 && b > 65 && b < 95; };
+    EXPECT_GT(CountPixels(image, preview, stageBlue), 5000) << "the stage's picture is shown";
+    EXPECT_GT(CountPixels(image, preview, PlayerShirt), 40) << "with the preview fighter on it";
+    auto brawlerOrange = [](int r, int g, int b) { return r > 220 && g > 140 && g < 190 && b < 70; };
+    auto oneTwoRed = [](int r, int g, int b) { return r > 200 && g < 110 && b < 110; };
+    const Region slot0{0.09f, 0.345f, 0.27f, 0.445f}, slot1{0.3f, 0.345f, 0.48f, 0.445f};
+    const Region slot2{0.52f, 0.345f, 0.69f, 0.445f}, cell0{0.09f, 0.51f, 0.27f, 0.61f};
+    EXPECT_GT(CountPixels(image, slot0, oneTwoRed), 2000);
+    EXPECT_GT(CountPixels(image, slot1, brawlerOrange), 2000);
+    EXPECT_LT(CountPixels(image, slot2, brawlerOrange), 20);
+    EXPECT_LT(CountPixels(image, cell0, brawlerOrange), 20) << "the inventory cell it came from is empty";
+}
+
+// Level 1 won on a fresh save: the bar toward the first combo fills its first half.
+TEST_F(Screenshots, TheWinScreenShowsTheProgressTowardTheNextCombo) {
+    const Platform::Image image =
+        ShootFinishScreen("combo-progress", "win", "--autoplay 1 --seed 1 --frames 1500");
+    ASSERT_GT(image.width, 0);
+    auto fillGreen = [](int r, int g, int b) { return g > 200 && r > 100 && r < 150 && b > 120 && b < 160; };
+    auto barDark = [](int r, int g, int b) { return r < 60 && g < 60 && b < 60; };
+    const Region left{0.16f, 0.445f, 0.48f, 0.47f}, right{0.52f, 0.445f, 0.84f, 0.47f};
+    EXPECT_GT(CountPixels(image, left, fillGreen), 2000);
+    EXPECT_LT(CountPixels(image, right, fillGreen), 20);
+    EXPECT_GT(CountPixels(image, right, barDark), 2000);
 }
 
 } // namespace
