@@ -22,7 +22,7 @@ struct FreeLists {
         listsAlive = false;
         for (std::size_t c = 0; c < Classes; ++c) {
             for (void* block : blocks[c])
-                ::operator delete(block, (c + 1) * Granule);
+                ::operator delete(block);
         }
     }
 };
@@ -52,17 +52,17 @@ void RoutineMemory::Release(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t c = ClassOf(size);
     if (c >= Classes) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     if (!listsAlive) {
-        ::operator delete(block, (c + 1) * Granule);
+        ::operator delete(block);
         return;
     }
     try {
         Lists().blocks[c].push_back(block);
     } catch (...) {
-        ::operator delete(block, (c + 1) * Granule);
+        ::operator delete(block);
     }
 }
 
