@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, feedback, finish_screens, fighters, moves, rig, scenes, shop, superpunch  # noqa: E402
+from content import clips, feedback, feel, finish_screens, fighters, moves, rig, scenes, shop, superpunch  # noqa: E402
 
 
 def write(root, relative, data):
@@ -148,7 +148,8 @@ def main():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
     write(out, "scenes/Game.json",
-          feedback.decorate_game_scene(superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text)))
+          feel.decorate_game_scene(feedback.decorate_game_scene(
+              superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write_finish_screen_assets(out)
     for name, scene in level_scenes.items():

@@ -112,7 +112,7 @@ TEST_F(Screenshots, TheStartScreenShowsTheShopWithAnAffordableAndAnUnaffordableU
 
 // Level 1 won: the reward pop-up with the wheel whose arrow swings over its coloured sections.
 TEST_F(Screenshots, TheWinScreenShowsTheMultiplierWheel) {
-    const Platform::Image image = ShootFinishScreen("win", "win", "--autoplay 1 --seed 1 --frames 1500");
+    const Platform::Image image = ShootFinishScreen("win", "win", "--autoplay 1 --seed 1 --frames 1700");
     ASSERT_GT(image.width, 0);
     const Region wheel{0.15f, 0.2f, 0.85f, 0.45f};
     EXPECT_GT(CountPixels(image, wheel, WheelBlue), 1000);
