@@ -12,6 +12,7 @@
 #include "presentation/effects/FirePunch.h"
 #include "presentation/effects/FirePunchEffector.h"
 #include "presentation/effects/JellyBloodEffect.h"
+#include "presentation/combo/ComboReadout.h"
 #include "presentation/effects/HitImpact.h"
 #include "presentation/effects/PunchVisualEffect.h"
 #include "presentation/effects/WinParticlesEmitter.h"
@@ -63,6 +64,7 @@ void RegisterFeedbackTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<EmitParticlesAtPosition>("EmitParticlesAtPosition");
     registry.RegisterComponent<PunchVisualEffect>("PunchVisualEffect");
     registry.RegisterComponent<HitImpact>("HitImpact");
+    registry.RegisterComponent<ComboReadout>("ComboReadout");
     registry.RegisterComponent<JellyBloodEffect>("JellyBloodEffect");
     registry.RegisterObject<FirePunch>("FirePunch");
     registry.RegisterComponent<FirePunchEffector>("FirePunchEffector");

@@ -148,8 +148,9 @@ def main():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
     write(out, "scenes/Game.json",
-          feel.decorate_game_scene(feedback.decorate_game_scene(
-              superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))))
+          feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
+              superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))),
+              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS]))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write_finish_screen_assets(out)
     for name, scene in level_scenes.items():

@@ -43,3 +43,40 @@ def decorate_game_scene(scene):
     if camera is not None:
         camera["components"].append({"type": "CameraShake", **CAMERA_SHAKE})
     return scene
+
+
+# The combo readout on the HUD.
+HUD = "Screens/GameScreen/Hud"
+COMBO_NAME_COLOR = "#ffe14dff"
+NEXT_MOVE_COLOR = "#ffffffdd"
+COUNTER_COLOR = "#ff9d2eff"
+MISS_COLOR = "#ff4b5cff"
+MISS_PITCH = 0.6
+
+
+def combo_readout(rect, text, combos):
+    """combos: (name, moves) by combo index, as the player's controller has them."""
+    root = f"{HUD}/ComboReadout"
+    readout = {"type": "ComboReadout", "_actions": "Player", "_comboManager": "Player", "_damage": "Player",
+               "_health": "Player", "_comboName": f"{root}/ComboName", "_nextMove": f"{root}/NextMove",
+               "_counter": f"{root}/HitCounter", "_miss": f"{root}/Miss",
+               "_comboNames": [name for name, _ in combos], "_comboMoves": [list(moves) for _, moves in combos],
+               "_missSeconds": 0.6,
+               "_onMiss": [{"target": f"{root}/MissSound", "component": "PlayRandomSound", "method": "Play"}]}
+    miss_sound = {"name": "MissSound", "components": [
+        {"type": "AudioSource", "_volume": 0.7, "_pitch": MISS_PITCH},
+        {"type": "PlayRandomSound", "source": f"{root}/MissSound", "sound": "Whooshes", "minVolume": 0.8,
+         "maxVolume": 0.9, "minPitch": MISS_PITCH * 0.95, "maxPitch": MISS_PITCH * 1.05, "minSoundsDelay": 0.2}]}
+    return {"name": "ComboReadout", "components": [rect((0, 0), (1, 1)), readout], "children": [
+        text("ComboName", "", 84, (0, -370), anchor=(0.5, 1), box=(900, 110), color=COMBO_NAME_COLOR),
+        text("NextMove", "", 56, (0, -455), anchor=(0.5, 1), box=(900, 80), color=NEXT_MOVE_COLOR),
+        text("HitCounter", "", 96, (-220, 300), anchor=(1, 0.5), box=(420, 130), color=COUNTER_COLOR),
+        text("Miss", "MISS", 110, (0, 420), box=(600, 140), color=MISS_COLOR),
+        miss_sound]}
+
+
+def add_combo_readout(scene, rect, text, combos):
+    hud = _find(scene["objects"], "Hud")
+    if hud is not None:
+        hud["children"].append(combo_readout(rect, text, combos))
+    return scene
