@@ -58,7 +58,7 @@ float PersonalSpace::KeepFrom(const PersonalSpace& other, bool laterThanOther, f
 }
 
 float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
-    if (!Counts()) return toZ;
+    if (!_yields || !Counts()) return toZ;
     float z = toZ;
     bool later = false;
     for (const PersonalSpace* other : Active()) {

@@ -23,13 +23,18 @@ public:
     ~PersonalSpace() override;
 
     static void Describe(Platform::Fields<PersonalSpace>& f) {
-        f.Add("_radius", &PersonalSpace::_radius).Add("_separationSpeed", &PersonalSpace::_separationSpeed);
+        f.Add("_radius", &PersonalSpace::_radius)
+            .Add("_separationSpeed", &PersonalSpace::_separationSpeed)
+            .Add("_yields", &PersonalSpace::_yields);
     }
 
     // Metres of the arena this fighter fills on each side of its centre.
     float _radius = 0.3f;
     // How fast two fighters found too close are eased apart, in metres a second.
     float _separationSpeed = 1.5f;
+    // False for the player: the others keep their distance from it, but its own moves (the dash,
+    // the glide of a punch) are never held, so it always reaches what it aims at.
+    bool _yields = true;
 
 private:
     static std::vector<PersonalSpace*>& Active();

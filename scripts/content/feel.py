@@ -22,7 +22,10 @@ SEPARATION_SPEED = 1.5
 
 
 def fighter_components(root, kind):
-    return [{"type": "PersonalSpace", "_radius": PERSONAL_SPACE[kind], "_separationSpeed": SEPARATION_SPEED},
+    # The player never yields: a queue in its way must not stop its dash short (a play of level 4
+    # stalled for good when it did).
+    return [{"type": "PersonalSpace", "_radius": PERSONAL_SPACE[kind], "_separationSpeed": SEPARATION_SPEED,
+             "_yields": kind != "Player"},
             {"type": "HitImpact", "_healthSystem": root, "_animator": root, "_flashRoot": root,
              "_hitStop": HIT_STOP, "_finisherHitStop": FINISHER_HIT_STOP, "_flashColor": FLASH_COLOR,
              "_flashSeconds": FLASH_SECONDS}]

@@ -19,12 +19,13 @@ protected:
         Platform::GameObject* object;
         MotionSolver* solver;
     };
-    Fighter& Add(const std::string& name, float z, float radius = 0.3f) {
+    Fighter& Add(const std::string& name, float z, float radius = 0.3f, bool yields = true) {
         auto& object = CreateObject(name);
         object.GetTransform().SetPosition({0, 0, z});
         object.SetActive(false);
         auto* space = object.AddComponent<PersonalSpace>();
         space->_radius = radius;
+        space->_yields = yields;
         auto* solver = object.AddComponent<MotionSolver>();
         solver->SetUseGravity(false);
         object.SetActive(true);
@@ -63,20 +64,31 @@ TEST_F(PersonalSpaceTest, TwoEnemiesWalkingAtThePlayerEndApartAndOutsideThePlaye
     EXPECT_EQ(Z(player), 0);
 }
 
-TEST_F(PersonalSpaceTest, FightersOnOneSpotEaseApartAndADashStopsAtItsTarget) {
+TEST_F(PersonalSpaceTest, FightersOnOneSpotEaseApartAndAFastMoverStopsAtTheEdge) {
     Fighter& a = Add("A", 2);
     Fighter& b = Add("B", 2);
     Walk({}, 0, 0, 1);
     EXPECT_NEAR(std::abs(Z(a) - Z(b)), 0.6f, 1e-3f) << "spawned on one spot, they end apart";
     EXPECT_LT(Z(a), Z(b)) << "the later one steps to +z";
 
-    Fighter& dasher = Add("Player", -4);
-    // A dash far faster than a walk, aimed at the lower one: it may not pass through.
-    Walk({&dasher}, Z(a), 30, 0.5f);
-    EXPECT_NEAR(Z(dasher), Z(a) - 0.6f, 1e-3f);
+    Fighter& runner = Add("Runner", -4);
+    // Far faster than a walk (a thrown fighter, an attraction): it may not pass through.
+    Walk({&runner}, Z(a), 30, 0.5f);
+    EXPECT_NEAR(Z(runner), Z(a) - 0.6f, 1e-3f);
     // Moving away is never held.
-    Walk({&dasher}, -3, 30, 0.5f);
-    EXPECT_NEAR(Z(dasher), -3, 1e-3f);
+    Walk({&runner}, -3, 30, 0.5f);
+    EXPECT_NEAR(Z(runner), -3, 1e-3f);
+}
+
+TEST_F(PersonalSpaceTest, ThePlayerIsNeverHeldButTheOthersKeepAwayFromIt) {
+    Fighter& player = Add("Player", 0, 0.3f, false);
+    Fighter& thug = Add("Thug", 2);
+    Walk({&player}, 1.9f, 10, 0.5f);
+    EXPECT_NEAR(Z(player), 1.9f, 1e-3f) << "its dash reaches where it aimed";
+    Walk({}, 0, 0, 1);
+    EXPECT_NEAR(Z(thug) - Z(player), 0.6f, 1e-3f) << "the thug eases out of the player";
+    Walk({&thug}, 0, 2.5f, 1);
+    EXPECT_NEAR(Z(thug) - Z(player), 0.6f, 1e-3f) << "and walks back only to the player's edge";
 }
 
 } // namespace
