@@ -19,6 +19,12 @@ void HitImpact::Awake() {
     _subscribed = health;
 }
 
+void HitImpact::OnDisable() {
+    // Updates stop with the object: a hold or a flash left running would never end.
+    if (_holdLeft > 0) Release();
+    if (_flashLeft > 0) EndFlash();
+}
+
 void HitImpact::OnDestroy() {
     if (auto* health = _subscribed.Get()) health->OnDamageApplied.Unsubscribe(this);
     _subscribed = nullptr;

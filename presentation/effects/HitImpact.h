@@ -19,6 +19,7 @@ class HitImpact : public Platform::Component {
 public:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Holds this fighter's animations for at least `seconds` of game time from now.

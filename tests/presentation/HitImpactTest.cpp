@@ -111,6 +111,12 @@ TEST_F(HitImpactTest, HoldsRunInGameTimeAndOnlyPunchesThatHurtHold) {
     Time::SetTimeScale(0.5f);
     EXPECT_EQ(FramesHeld(), 6) << "slow motion stretches the hold";
     Time::SetTimeScale(1);
+
+    // A fighter switched off mid-hold (pooled, a scene change) is not left frozen.
+    victim.TakeDamage(fist);
+    victim.GetGameObject().SetActive(false);
+    EXPECT_EQ(AnimatorOf(victim).GetSpeed(), 1);
+    EXPECT_FALSE(victimImpact->IsFlashing());
 }
 
 TEST_F(HitImpactTest, TheStruckBodyFlashesThenSharesItsMaterialAgain) {
