@@ -19,6 +19,7 @@
 #include "platform/physics/PhysicsTypesRegistry.h"
 #include "platform/ui/UiRegistration.h"
 #include "presentation/PresentationTypes.h"
+#include "utilities/camera_shake/CameraShakeTypes.h"
 #include "utilities/collision_delegates/CollisionDelegateTypes.h"
 #include "utilities/slow_motion/SlowMotionTypes.h"
 
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     Tovel::CollisionDelegates::RegisterCollisionDelegateTypes();
     Tovel::EasingUtils::RegisterEasingTypes();
     Tovel::TimeEffects::RegisterSlowMotionTypes();
+    Tovel::CameraEffects::RegisterCameraShakeTypes();
     RegisterMonetisationTypes();
     AddMonetisationStartupHooks();
     RegisterFlowTypes();

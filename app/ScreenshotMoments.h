@@ -6,7 +6,8 @@ namespace Brakka {
 
 // Moments of play at which --screenshot-at ends the run (and so takes its screenshot), so that a
 // picture shows them whatever the content's timing: "super-lit" (the super punch button glows,
-// a few frames after it lit) and "super-move" (the super move half-way through its blow).
+// a few frames after it lit), "super-move" (the super move half-way through its blow), "combo" (a
+// chain of three landed blows) and "impact" (a blow landing on an enemy).
 class ScreenshotMoment {
 public:
     static bool IsKnown(const std::string& name);
@@ -19,6 +20,8 @@ public:
 private:
     bool SuperPunchLit();
     bool SuperMoveUnderway() const;
+    bool ComboShowing() const;
+    bool EnemyStruck() const;
 
     std::string _name;
     int _framesSeen = 0;

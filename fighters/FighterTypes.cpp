@@ -2,6 +2,7 @@
 
 #include "fighters/AttractionConfig.h"
 #include "fighters/MotionSolver.h"
+#include "fighters/PersonalSpace.h"
 #include "fighters/PlayerUnit.h"
 #include "fighters/RootMotionMovement.h"
 #include "fighters/Unit.h"
@@ -30,6 +31,7 @@ void RegisterFighterTypes() {
     registry.RegisterComponent<UnitLimbs>("UnitLimbs");
     registry.RegisterComponent<PlayerUnit>("PlayerUnit");
     registry.RegisterComponent<MotionSolver>("MotionSolver");
+    registry.RegisterComponent<PersonalSpace>("PersonalSpace");
     registry.RegisterComponent<RootMotionMovement>("RootMotionMovement");
     registry.RegisterComponent<UnitAim>("UnitAim");
 

@@ -1,5 +1,6 @@
 #include "fighters/MotionSolver.h"
 
+#include "fighters/PersonalSpace.h"
 #include "fighters/bounds/ScreenToWorldBounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +28,7 @@ void MotionSolver::Describe(Platform::Fields<MotionSolver>& f) {
 void MotionSolver::Awake() {
     SetStartPosition();
     _animator = GetGameObject().GetComponent<Platform::Animator>();
+    _personalSpace = GetGameObject().GetComponent<PersonalSpace>();
     _bounders.clear();
     if (!_useCustomBounds) {
         for (IZBounds* bounds : GetGameObject().GetComponents<IZBounds>())
@@ -68,6 +70,8 @@ void MotionSolver::ApplyRootMotion(const Platform::Vector3& rootDelta) {
             OnBoundsCollision.Raise();
         }
     }
+    if (const PersonalSpace* space = _personalSpace.Get())
+        position.z = space->Keep(_lastPosition.z, position.z, dt);
     GetTransform().SetPosition(position);
     _lastPosition = position;
     _totalMovement = {0, 0, 0};

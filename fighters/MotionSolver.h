@@ -16,6 +16,8 @@ class Animator;
 
 namespace Brakka {
 
+class PersonalSpace;
+
 // Every move and turn of a living fighter goes through here, once per frame when its animator
 // hands over the root motion: the animation's displacement plus whatever was queued this frame,
 // gravity, the fighting plane (x fixed at the start x, never below the start height), movement
@@ -83,6 +85,7 @@ private:
     bool _isInCollisionNow = false;
     std::vector<Platform::Ref<IZBounds>> _bounders;
     Platform::Ref<Platform::Animator> _animator;
+    Platform::Ref<PersonalSpace> _personalSpace;
     bool _isGrounded = true;
 };
 

@@ -12,6 +12,8 @@
 #include "presentation/effects/FirePunch.h"
 #include "presentation/effects/FirePunchEffector.h"
 #include "presentation/effects/JellyBloodEffect.h"
+#include "presentation/combo/ComboReadout.h"
+#include "presentation/effects/HitImpact.h"
 #include "presentation/effects/PunchVisualEffect.h"
 #include "presentation/effects/WinParticlesEmitter.h"
 #include "presentation/healthbar/HealthIndicator.h"
@@ -61,6 +63,8 @@ void RegisterFeedbackTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<RagdollHitSound>("RagdollHitSound");
     registry.RegisterComponent<EmitParticlesAtPosition>("EmitParticlesAtPosition");
     registry.RegisterComponent<PunchVisualEffect>("PunchVisualEffect");
+    registry.RegisterComponent<HitImpact>("HitImpact");
+    registry.RegisterComponent<ComboReadout>("ComboReadout");
     registry.RegisterComponent<JellyBloodEffect>("JellyBloodEffect");
     registry.RegisterObject<FirePunch>("FirePunch");
     registry.RegisterComponent<FirePunchEffector>("FirePunchEffector");

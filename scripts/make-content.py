@@ -16,7 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import clips, combo_progress, feedback, finish_screens, fighters, moves, preview_stage, rig, scenes, shop, superpunch  # noqa: E402
+from content import (  # noqa: E402
+    clips, combo_progress, feedback, feel, finish_screens, fighters, moves, preview_stage, rig, scenes, shop, superpunch)
 
 
 def write(root, relative, data):
@@ -153,7 +154,9 @@ def main():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
     write(out, "scenes/Game.json",
-          feedback.decorate_game_scene(superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text)))
+          feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
+              superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))),
+              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS]))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
     write(out, "templates/combos/PreviewFighter.json", preview_stage.fighter_template())

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "utilities/camera_shake/CameraShake.h"
 
 namespace Brakka {
 
@@ -61,6 +62,7 @@ void FlyToWallLoop::OnStateUpdate(Platform::Animator& animator, const Platform::
 void FlyToWallLoop::WallCollision() {
     Unsubscribe();
     _wallCollided = true;
+    Tovel::CameraEffects::CameraShake::Kick(Tovel::CameraEffects::ShakeKind::Wall);
     if (MotionSolver* solver = _motionSolver.Get()) solver->SetBoundedByCamera(_boundedByCameraBaseValue);
     Platform::Animator* animator = _animator.Get();
     if (animator && _flyAction) animator->SetInteger(DamageIndex, _flyAction->WallHitAnimIndex());

@@ -9,7 +9,7 @@ level scenes by decorate_game_scene and decorate_level_scene.
 import struct
 import zlib
 
-from . import rig
+from . import feel, rig
 
 # Interface colours, kept apart from the fighters' own so a screenshot can tell them apart.
 PLAYER_BAR = "#3ee05aff"
@@ -195,7 +195,7 @@ def fighter_components(root, kind):
         {"type": "HealthbarHider", "_animator": root, "_objectToHide": f"{root}/HealthBar"},
         {"type": "RagdollHitSound", "body": rig.ragdoll_path(root, "Hips"), "sound": f"{root}/Sounds/Fall",
          "minImpulse": RAGDOLL_MIN_IMPULSE},
-    ]
+    ] + feel.fighter_components(root, kind)
 
 
 def on_death(root):

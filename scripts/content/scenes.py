@@ -377,7 +377,8 @@ def spawn_assets_and_levels():
     names = []
     for s, kinds in enumerate(BONUS, start=1):
         name = f"Bonus1Stage{s}"
-        assets[name] = spawn(alternate(kinds), start=0.6, max_enemies=4, delay=0.4)
+        cap, delay = tuning.bonus_pacing()
+        assets[name] = spawn(alternate(kinds), start=0.6, max_enemies=cap, delay=delay)
         names.append(name)
     scenes["Bonus1"] = level_scene("Bonus1", names, ("FloorGold", "WallGold", "PropGold"), "#f3d98aff")
     return assets, scenes

@@ -18,4 +18,21 @@ def stage_pacing(level):
     """
     most_at_once = min(2 + (level - 1) // 2, 3)
     delay = max(1.4 - 0.1 * level, 0.8)
-    return most_at_once, delay
+    # Level 5 has two stages with two brutes each: once enemies queued instead of stacking it was
+    # won less often than level 6 (55 % against 62 %), even at a slower pace; it lets in two at once.
+    # Level 6 then came out at 72 %, a little easy for the last level (and 85 % at 0.7 s: quicker
+    # spawns only queued up behind the front enemy); four at once, 0.9 s apart, brings it to 50 %.
+    return LEVEL_OVERRIDES.get(level, (most_at_once, delay))
+
+
+LEVEL_OVERRIDES = {5: (2, 1.0), 6: (4, 0.9)}
+
+
+def bonus_pacing():
+    """(most enemies at once, seconds between spawns) for the bonus level's stages.
+
+    The bonus level is a reward, full of weak enemies: with four at once every 0.4 s the average
+    bot won it in 65 % of the seeds, less than level 4. Two at once, a second apart, makes it the
+    easy break its name promises.
+    """
+    return 2, 1.0

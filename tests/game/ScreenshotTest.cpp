@@ -200,7 +200,7 @@ TEST_F(Screenshots, TheComboEditorShowsTheDraggedComboInItsSlotAndPlaysItsPrevie
 // Level 1 won on a fresh save: the bar toward the first combo fills its first half.
 TEST_F(Screenshots, TheWinScreenShowsTheProgressTowardTheNextCombo) {
     const Platform::Image image =
-        ShootFinishScreen("combo-progress", "win", "--autoplay 1 --seed 1 --frames 1500");
+        ShootFinishScreen("combo-progress", "win", "--autoplay 1 --seed 1 --frames 1380");
     ASSERT_GT(image.width, 0);
     auto fillGreen = [](int r, int g, int b) { return g > 200 && r > 100 && r < 150 && b > 120 && b < 160; };
     auto barDark = [](int r, int g, int b) { return r < 60 && g < 60 && b < 60; };

@@ -1,0 +1,74 @@
+#include "fighters/PersonalSpace.h"
+
+#include "combat/health/BrakkaHealthSystem.h"
+#include "fighters/Unit.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Brakka {
+
+std::vector<PersonalSpace*>& PersonalSpace::Active() {
+    static std::vector<PersonalSpace*> active;
+    return active;
+}
+
+void PersonalSpace::OnEnable() {
+    auto& active = Active();
+    if (std::find(active.begin(), active.end(), this) == active.end()) active.push_back(this);
+}
+
+void PersonalSpace::OnDisable() {
+    std::erase(Active(), this);
+}
+
+PersonalSpace::~PersonalSpace() {
+    std::erase(Active(), this);
+}
+
+bool PersonalSpace::Counts() const {
+    // The fallen take no room: a ragdoll must not stop the living.
+    const Unit* unit = GetGameObject().GetComponent<Unit>();
+    const auto* health = unit ? unit->HealthSystem() : nullptr;
+    return !health || health->IsAlive();
+}
+
+float PersonalSpace::KeepFrom(const PersonalSpace& other, bool laterThanOther, float fromZ, float toZ,
+                              float dt) const {
+    const float otherZ = other.GetTransform().GetPosition().z;
+    const float gap = _radius + other._radius;
+    const float before = std::abs(fromZ - otherZ);
+    const float after = std::abs(toZ - otherZ);
+    if (before >= gap) {
+        // Apart now: stop at the edge on this side rather than step in (or through).
+        const float side = fromZ < otherZ ? -1.0f : 1.0f;
+        const bool crosses = (toZ - otherZ) * side < 0;
+        if (after >= gap && !crosses) return toZ;
+        return otherZ + side * gap;
+    }
+    // Too close already: no nearer, and eased out on the side it stands (on an exact tie the one
+    // that came later steps to +z, so the outcome depends only on the order fighters appeared).
+    const float side = fromZ < otherZ ? -1.0f : (fromZ > otherZ ? 1.0f : (laterThanOther ? 1.0f : -1.0f));
+    const float eased = fromZ + side * std::min(gap - before, _separationSpeed * dt);
+    if (after > before && (toZ - otherZ) * side > 0)
+        return side > 0 ? std::max(toZ, eased) : std::min(toZ, eased);
+    return eased;
+}
+
+float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
+    if (!_yields || !Counts()) return toZ;
+    float z = toZ;
+    bool later = false;
+    for (const PersonalSpace* other : Active()) {
+        if (other == this) {
+            later = true;
+            continue;
+        }
+        if (other->Counts()) z = KeepFrom(*other, !later, fromZ, z, dt);
+    }
+    return z;
+}
+
+} // namespace Brakka

@@ -1,0 +1,12 @@
+#include "utilities/camera_shake/CameraShakeTypes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "utilities/camera_shake/CameraShake.h"
+
+namespace Tovel::CameraEffects {
+
+void RegisterCameraShakeTypes() {
+    Platform::TypeRegistry::Global().RegisterComponent<CameraShake>("CameraShake");
+}
+
+} // namespace Tovel::CameraEffects

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tovel::CameraEffects {
+
+void RegisterCameraShakeTypes();
+
+} // namespace Tovel::CameraEffects
