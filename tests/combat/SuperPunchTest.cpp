@@ -16,7 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/haptics/ActivateHaptic.h"
-#include "tests/combat/SpecialPlayerTest.h"
+#include "tests/combat/ArmedPlayerTest.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ namespace {
 
 // The special player's super punch charges with 3 landed hits and strikes every fighter in reach
 // for 30.
-class SuperPunchTest : public Testing::SpecialPlayerTest {
+class SuperPunchTest : public Testing::ArmedPlayerTest {
 protected:
     SuperPunchTest() {
         Haptics::Haptics::SetBackend(std::make_unique<Haptics::RecordedHaptics>());

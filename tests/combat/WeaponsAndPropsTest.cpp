@@ -6,7 +6,7 @@
 #include "combat/weapons/WeaponManager.h"
 #include "fighters/dash/DashToEnemy.h"
 #include "platform/animation/Animator.h"
-#include "tests/combat/SpecialPlayerTest.h"
+#include "tests/combat/ArmedPlayerTest.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ public:
 };
 
 // TrailA hides prop 2 on exit, TrailB asks for it half-way through.
-class WeaponsAndPropsTest : public Testing::SpecialPlayerTest {
+class WeaponsAndPropsTest : public Testing::ArmedPlayerTest {
 protected:
     WeaponsAndPropsTest() { items = &Get<SpecialItemsActivator>(*player); }
     GameObject& Find(const std::string& path) {

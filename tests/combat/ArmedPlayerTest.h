@@ -8,14 +8,14 @@
 
 namespace Testing {
 
-// The test content's SpecialPlayer: the player with a super move (and its mirrored variant), three
+// The test content's ArmedPlayer: the player with a super move (and its mirrored variant), three
 // props (Bat, Chair, Bottle), a trail effect and a weapon bone. Its states TrailA and TrailB both
 // show trails and ask for prop 2.
-class SpecialPlayerTest : public CombatTest {
+class ArmedPlayerTest : public CombatTest {
 protected:
-    SpecialPlayerTest() {
+    ArmedPlayerTest() {
         Brakka::RegisterHapticTypes();
-        player = &Spawn("SpecialPlayer");
+        player = &Spawn("ArmedPlayer");
         animator = &Get<Platform::Animator>(*player);
         StepFrames(2);
     }
