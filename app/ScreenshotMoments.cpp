@@ -6,6 +6,7 @@
 #include "fighters/PlayerUnit.h"
 #include "presentation/combo/ComboReadout.h"
 #include "presentation/effects/HitImpact.h"
+#include "presentation/slowmotion/SlowMotionCue.h"
 
 namespace Brakka {
 
@@ -14,6 +15,9 @@ constexpr const char* kSuperLit = "super-lit";
 constexpr const char* kSuperMove = "super-move";
 constexpr const char* kCombo = "combo";
 constexpr const char* kImpact = "impact";
+constexpr const char* kSlowMotion = "slow-motion";
+// Three frames into the blow: the sparks have left the fist and stretch with their speed.
+constexpr int kImpactFrames = 3;
 // A chain long enough that the counter shows, past its first move.
 constexpr int kComboHits = 3;
 // The glow has grown into view by then, before a quick thumb has pressed it.
@@ -23,18 +27,20 @@ constexpr float kSuperMoveTime = 0.45f;
 } // namespace
 
 bool ScreenshotMoment::IsKnown(const std::string& name) {
-    return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact;
+    return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact ||
+           name == kSlowMotion;
 }
 
 std::string ScreenshotMoment::KnownNames() {
-    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact;
+    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact + ", " + kSlowMotion;
 }
 
 bool ScreenshotMoment::Reached() {
     if (_name == kSuperLit) return SuperPunchLit();
     if (_name == kSuperMove) return SuperMoveUnderway();
     if (_name == kCombo) return ComboShowing();
-    if (_name == kImpact) return EnemyStruck();
+    if (_name == kImpact) return Held(EnemyStruck(), kImpactFrames);
+    if (_name == kSlowMotion) return SlowMotionCued();
     return false;
 }
 
@@ -42,8 +48,20 @@ bool ScreenshotMoment::SuperPunchLit() {
     bool lit = false;
     for (SuperPunchButton* button : FindAll<SuperPunchButton>())
         lit = lit || (button->GetGameObject().IsActiveInHierarchy() && button->IsLit());
-    _framesSeen = lit ? _framesSeen + 1 : 0;
-    return _framesSeen >= kLitFrames;
+    return Held(lit, kLitFrames);
+}
+
+bool ScreenshotMoment::Held(bool now, int frames) {
+    _framesSeen = now ? _framesSeen + 1 : 0;
+    return _framesSeen >= frames;
+}
+
+bool ScreenshotMoment::SlowMotionCued() const {
+    // The game has slowed and its vignette has fully closed in.
+    for (SlowMotionCue* cue : FindAll<SlowMotionCue>()) {
+        if (cue->IsCued() && cue->Level() >= 1) return true;
+    }
+    return false;
 }
 
 bool ScreenshotMoment::SuperMoveUnderway() const {

@@ -7,7 +7,8 @@ namespace Brakka {
 // Moments of play at which --screenshot-at ends the run (and so takes its screenshot), so that a
 // picture shows them whatever the content's timing: "super-lit" (the super punch button glows,
 // a few frames after it lit), "super-move" (the super move half-way through its blow), "combo" (a
-// chain of three landed blows) and "impact" (a blow landing on an enemy).
+// chain of three landed blows), "impact" (a blow landing on an enemy, two frames in) and
+// "slow-motion" (the game slowed, its cue fully shown).
 class ScreenshotMoment {
 public:
     static bool IsKnown(const std::string& name);
@@ -22,6 +23,9 @@ private:
     bool SuperMoveUnderway() const;
     bool ComboShowing() const;
     bool EnemyStruck() const;
+    bool SlowMotionCued() const;
+    // True once now has held for this many frames in a row.
+    bool Held(bool now, int frames);
 
     std::string _name;
     int _framesSeen = 0;

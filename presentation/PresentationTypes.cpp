@@ -3,7 +3,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "presentation/LevelLightingSettings.h"
 #include "presentation/TextColorSwapper.h"
-#include "presentation/haptics/HapticsRegistration.h"
+#include "presentation/combo/ComboReadout.h"
 #include "presentation/damagetext/DamageText.h"
 #include "presentation/damagetext/DamageTextBehaviour.h"
 #include "presentation/damagetext/DamageTextBuffer.h"
@@ -11,16 +11,19 @@
 #include "presentation/effects/EmitParticlesAtPosition.h"
 #include "presentation/effects/FirePunch.h"
 #include "presentation/effects/FirePunchEffector.h"
-#include "presentation/effects/JellyBloodEffect.h"
-#include "presentation/combo/ComboReadout.h"
 #include "presentation/effects/HitImpact.h"
+#include "presentation/effects/ImpactSparks.h"
+#include "presentation/effects/JellyBloodEffect.h"
 #include "presentation/effects/PunchVisualEffect.h"
 #include "presentation/effects/WinParticlesEmitter.h"
+#include "presentation/haptics/HapticsRegistration.h"
 #include "presentation/healthbar/HealthIndicator.h"
 #include "presentation/healthbar/HealthbarHider.h"
 #include "presentation/healthbar/HealthbarTracker.h"
 #include "presentation/healthbar/HealthbarTracking.h"
 #include "presentation/healthbar/HideHealthbar.h"
+#include "presentation/music/LevelMusic.h"
+#include "presentation/music/MusicPlayer.h"
 #include "presentation/ramp/RampRenderSettings.h"
 #include "presentation/scene/AlwaysLookAtCamera.h"
 #include "presentation/scene/BlackLinesHolder.h"
@@ -35,6 +38,7 @@
 #include "presentation/scene/SceneMarkers.h"
 #include "presentation/scene/SetTargetFPS.h"
 #include "presentation/scene/SimpleFollower.h"
+#include "presentation/slowmotion/SlowMotionCue.h"
 #include "presentation/sound/PlayRandomSound.h"
 #include "presentation/sound/PlaySound.h"
 #include "presentation/sound/RagdollHitSound.h"
@@ -65,6 +69,10 @@ void RegisterFeedbackTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<PunchVisualEffect>("PunchVisualEffect");
     registry.RegisterComponent<HitImpact>("HitImpact");
     registry.RegisterComponent<ComboReadout>("ComboReadout");
+    registry.RegisterComponent<ImpactSparks>("ImpactSparks");
+    registry.RegisterComponent<SlowMotionCue>("SlowMotionCue");
+    registry.RegisterComponent<MusicPlayer>("MusicPlayer");
+    registry.RegisterComponent<LevelMusic>("LevelMusic");
     registry.RegisterComponent<JellyBloodEffect>("JellyBloodEffect");
     registry.RegisterObject<FirePunch>("FirePunch");
     registry.RegisterComponent<FirePunchEffector>("FirePunchEffector");

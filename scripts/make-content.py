@@ -17,7 +17,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (  # noqa: E402
-    clips, combo_progress, feedback, feel, finish_screens, fighters, moves, preview_stage, rig, scenes, shop, superpunch)
+    clips, combo_progress, feedback, feel, finish_screens, fighters, moves, music, preview_stage, rig, scenes, shop,
+    slow_motion_cue, sparks, superpunch)
 
 
 def write(root, relative, data):
@@ -101,6 +102,18 @@ def write_feedback(out):
             f.write(data)
 
 
+def write_feel_pictures(out):
+    """The sparks' pictures and materials and the slow-motion vignette."""
+    pictures = {f"textures/{name}.png": data for name, data in sparks.textures().items()}
+    pictures[f"sprites/{slow_motion_cue.VIGNETTE}.png"] = slow_motion_cue.vignette_png()
+    for relative, data in pictures.items():
+        os.makedirs(os.path.dirname(os.path.join(out, relative)), exist_ok=True)
+        with open(os.path.join(out, relative), "wb") as f:
+            f.write(data)
+    for name, material in sparks.materials().items():
+        write(out, f"assets/materials/{name}.json", material)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -153,10 +166,10 @@ def main():
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
-    write(out, "scenes/Game.json",
+    write(out, "scenes/Game.json", music.add_to_game_scene(slow_motion_cue.add_to_game_scene(
           feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
               superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))),
-              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS]))
+              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS]))))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
     write(out, "templates/combos/PreviewFighter.json", preview_stage.fighter_template())
@@ -167,8 +180,9 @@ def main():
     for name, scene in level_scenes.items():
         if name == f"Level{superpunch.WEAPON_LEVEL}":
             scene = superpunch.arm_level_player(scene)
-        write(out, f"scenes/{name}.json", feedback.decorate_level_scene(scene))
+        write(out, f"scenes/{name}.json", music.decorate_level_scene(name, feedback.decorate_level_scene(scene)))
     write_feedback(out)
+    write_feel_pictures(out)
 
 
 if __name__ == "__main__":

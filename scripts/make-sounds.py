@@ -9,10 +9,16 @@ every time: run it again after changing a recipe and commit the WAVs.
 """
 import argparse
 import math
+import os
 import random
 import struct
+import sys
 import wave
 from pathlib import Path
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from content import music, slow_motion_cue  # noqa: E402
 
 RATE = 22050
 OUT = Path(__file__).resolve().parent.parent / "content" / "sounds"
@@ -93,14 +99,14 @@ def jingle(notes, step):
     return render(step * len(notes) + 0.3, voice)
 
 
-def write(name, samples):
+def write(name, samples, rate=RATE):
     peak = max(1e-6, max(abs(s) for s in samples))
     scale = 0.89 / peak
     OUT.mkdir(parents=True, exist_ok=True)
     with wave.open(str(OUT / f"{name}.wav"), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
-        w.setframerate(RATE)
+        w.setframerate(rate)
         w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s * scale)) * 32767)) for s in samples))
 
 
@@ -133,6 +139,10 @@ def main():
     write("Button3", click(780))
     write("Win", jingle([523.3, 659.3, 784.0, 1046.5], 0.12))
     write("Lose", jingle([392.0, 349.2, 311.1, 261.6], 0.16))
+    for name, samples in slow_motion_cue.sounds(RATE).items():
+        write(name, samples)
+    for name, samples in music.tracks().items():
+        write(name, samples, music.RATE)
 
 
 if __name__ == "__main__":

@@ -204,6 +204,23 @@ void AppendQuad(FramePlan& plan, const Vector3& centre, const Vector3& right, co
     plan.effectIndices.insert(plan.effectIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+// A particle drawn as a streak: its texture's u axis runs back along its motion (as the eye sees
+// it) over its speed times stretch seconds, its v axis across, half wide; the head stays at the
+// particle. A particle that hardly moves is a plain square facing the eye.
+void AppendStretchedQuad(FramePlan& plan, const Particle& p, float half, float stretch, const Vector3& eye,
+                         const Color& color) {
+    const Vector3 toEye = eye - p.position;
+    const Vector3 velocity =
+        p.velocity - toEye * (glm::dot(p.velocity, toEye) / std::max(glm::dot(toEye, toEye), 1e-6f));
+    const float speed = glm::length(velocity);
+    Vector3 along = speed > 1e-4f ? velocity / speed : Vector3(0, 1, 0);
+    Vector3 across = glm::cross(along, toEye);
+    const float acrossLength = glm::length(across);
+    across = acrossLength > 1e-6f ? across / acrossLength : Vector3(1, 0, 0);
+    const float length = half + speed * stretch * 0.5f;
+    AppendQuad(plan, p.position - along * (length - half), along * length, across * half, color);
+}
+
 void AppendTrail(FramePlan& plan, const TrailRenderer& trail, const Vector3& eye, double now) {
     const auto& points = trail.Points();
     if (points.size() < 2) return;
@@ -274,9 +291,13 @@ void FrameBuilder::AddEffects(const World* world, const Camera& camera, FramePla
         scratch.resize(static_cast<std::size_t>(system->ParticleCount()));
         system->GetParticles(scratch);
         for (const Particle& p : scratch) {
-            const float half = p.startSize * 0.5f;
-            AppendQuad(plan, p.position, right * half, up * half,
-                       Multiply(material.GetColor(), p.startColor));
+            const float half = system->SizeOf(p) * 0.5f;
+            const Color color = Multiply(material.GetColor(), system->ColorOf(p));
+            if (system->GetStretch() > 0) {
+                AppendStretchedQuad(plan, p, half, system->GetStretch(), eye, color);
+            } else {
+                AppendQuad(plan, p.position, right * half, up * half, color);
+            }
         }
         AddEffectBatch(pass, material, first, static_cast<std::uint32_t>(plan.effectIndices.size()));
     }

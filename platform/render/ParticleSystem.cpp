@@ -78,6 +78,27 @@ float ParticleSystem::Random01() {
            static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min());
 }
 
+float ParticleSystem::Spread(float share) {
+    // No draw for a system without spread, so older content keeps its particles where they were.
+    return share > 0 ? 1 - Math::Clamp01(share) * Random01() : 1.0f;
+}
+
+float ParticleSystem::AgeOf(const Particle& particle) const {
+    if (particle.startLifetime <= 0) return 1;
+    return Math::Clamp01(1 - particle.remainingLifetime / particle.startLifetime);
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+    return particle.startSize * Math::Lerp(1.0f, _endSize, AgeOf(particle));
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    const float age = AgeOf(particle);
+    const Color& c = particle.startColor;
+    return Color{c.r * Math::Lerp(1.0f, _endColor.r, age), c.g * Math::Lerp(1.0f, _endColor.g, age),
+                 c.b * Math::Lerp(1.0f, _endColor.b, age), c.a * Math::Lerp(1.0f, _endColor.a, age)};
+}
+
 void ParticleSystem::EmitOne() {
     const Transform& t = GetTransform();
     Vector3 localDirection(0, 0, 1);
@@ -94,8 +115,8 @@ void ParticleSystem::EmitOne() {
     }
     Particle p;
     p.position = t.GetPosition() + t.GetRotation() * localOffset;
-    p.velocity = t.GetRotation() * localDirection * _startSpeed;
-    p.startSize = _startSize;
+    p.velocity = t.GetRotation() * localDirection * (_startSpeed * Spread(_startSpeedSpread));
+    p.startSize = _startSize * Spread(_startSizeSpread);
     p.startLifetime = p.remainingLifetime = _startLifetime;
     p.startColor = _startColor;
     _particles.push_back(p);
@@ -140,9 +161,10 @@ void ParticleSystem::Collide(Particle& particle) const {
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
     const Vector3 gravity(0, Gravity * _gravityModifier, 0);
+    const float kept = _drag > 0 ? std::exp(-_drag * dt) : 1.0f;
     for (auto& p : _particles) {
         p.remainingLifetime -= dt;
-        p.velocity += gravity * dt;
+        p.velocity = p.velocity * kept + gravity * dt;
         p.position += p.velocity * dt;
         if (_collisionEnabled) Collide(p);
     }
@@ -165,6 +187,12 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
         .Add("_shape", &ParticleSystem::_shape)
         .Add("_shapeAngle", &ParticleSystem::_shapeAngle)
         .Add("_shapeRadius", &ParticleSystem::_shapeRadius)
+        .Add("_startSpeedSpread", &ParticleSystem::_startSpeedSpread)
+        .Add("_startSizeSpread", &ParticleSystem::_startSizeSpread)
+        .Add("_drag", &ParticleSystem::_drag)
+        .Add("_endSize", &ParticleSystem::_endSize)
+        .Add("_endColor", &ParticleSystem::_endColor)
+        .Add("_stretch", &ParticleSystem::_stretch)
         .Add("_collisionEnabled", &ParticleSystem::_collisionEnabled)
         .Add("_collisionPlanes", &ParticleSystem::_collisionPlanes)
         .Add("_bounce", &ParticleSystem::_bounce)

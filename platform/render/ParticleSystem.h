@@ -90,6 +90,26 @@ public:
     float GetShapeRadius() const { return _shapeRadius; }
     void SetShapeRadius(float radius) { _shapeRadius = radius; }
 
+    // How each particle's look and motion change over its life: a share of the start speed and
+    // size drawn away at random (0 = all alike), the share of speed lost per second (air drag),
+    // the size and colour tint reached at the end of life (blended from 1 and white), and how far
+    // a particle is drawn stretched back along its motion (seconds of its velocity; 0 = a square).
+    float GetStartSpeedSpread() const { return _startSpeedSpread; }
+    void SetStartSpeedSpread(float share) { _startSpeedSpread = share; }
+    float GetStartSizeSpread() const { return _startSizeSpread; }
+    void SetStartSizeSpread(float share) { _startSizeSpread = share; }
+    float GetDrag() const { return _drag; }
+    void SetDrag(float perSecond) { _drag = perSecond; }
+    float GetEndSize() const { return _endSize; }
+    void SetEndSize(float scale) { _endSize = scale; }
+    Color GetEndColor() const { return _endColor; }
+    void SetEndColor(const Color& tint) { _endColor = tint; }
+    float GetStretch() const { return _stretch; }
+    void SetStretch(float seconds) { _stretch = seconds; }
+    // The drawn size and colour of a live particle at its age.
+    float SizeOf(const Particle& particle) const;
+    Color ColorOf(const Particle& particle) const;
+
     // Collision with planes: each plane passes through its transform's position, facing its up axis.
     bool GetCollisionEnabled() const { return _collisionEnabled; }
     void SetCollisionEnabled(bool enabled) { _collisionEnabled = enabled; }
@@ -124,6 +144,8 @@ private:
     void Emission(float dt);
     void Collide(Particle& particle) const;
     float Random01();
+    float Spread(float share);
+    float AgeOf(const Particle& particle) const;
 
     float _duration = 5;
     bool _looping = true;
@@ -139,6 +161,12 @@ private:
     ParticleShape _shape = ParticleShape::Cone;
     float _shapeAngle = 25;
     float _shapeRadius = 1;
+    float _startSpeedSpread = 0;
+    float _startSizeSpread = 0;
+    float _drag = 0;
+    float _endSize = 1;
+    Color _endColor{1, 1, 1, 1};
+    float _stretch = 0;
     bool _collisionEnabled = false;
     std::vector<Ref<GameObject>> _collisionPlanes; // weak: a destroyed plane stops colliding
     float _bounce = 1;

@@ -32,13 +32,9 @@ void JellyBloodEffect::DamageApplied(const HealthSystems::DamageArgs& args) {
     Platform::ParticleSystem* particles = _particles.Get();
     const auto* damaged = args.Damaged();
     if (!punch || !particles || !damaged) return;
-    Platform::Vector3 direction = punch->PunchDirection();
-    if (glm::dot(direction, direction) > 0) direction = glm::normalize(direction);
-    // The move's direction is authored for a fighter facing -z; one facing +z throws it mirrored.
-    if (GetTransform().Forward().z >= 0) direction.z = -direction.z;
+    const Platform::Vector3 direction = BlowDirection(*punch, GetTransform());
     Platform::Transform& effect = particles->GetTransform();
-    effect.SetPosition(damaged->GetTransform().GetPosition() +
-                       Platform::Vector3(0, 1, 0) * punch->PunchHeight());
+    effect.SetPosition(BlowPoint(damaged->GetTransform(), *punch));
     if (glm::dot(direction, direction) > 0) effect.SetRotation(Platform::Math::LookRotation(-direction));
     // At the scene's root it stays where the hit happened while the fighter moves on.
     effect.SetParent(nullptr, true);

@@ -32,8 +32,7 @@ void PunchVisualEffect::OnDamage(const HealthSystems::DamageArgs& args) {
     const auto* damaged = args.Damaged();
     EmitParticlesAtPosition* particles = _particles.Get();
     if (!damaged || !particles) return;
-    particles->Emit(damaged->GetTransform().GetPosition() +
-                    Platform::Vector3(0, 1, 0) * punch->PunchHeight());
+    particles->Emit(BlowPoint(damaged->GetTransform(), *punch));
 }
 
 } // namespace Brakka

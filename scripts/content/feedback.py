@@ -9,7 +9,7 @@ level scenes by decorate_game_scene and decorate_level_scene.
 import struct
 import zlib
 
-from . import feel, rig
+from . import feel, rig, sparks
 
 # Interface colours, kept apart from the fighters' own so a screenshot can tell them apart.
 PLAYER_BAR = "#3ee05aff"
@@ -179,13 +179,13 @@ def play_whoosh(root):
 
 
 def fighter_children(root, kind):
-    return [fighter_sounds(root, kind), health_bar(root, kind), damage_popups(root, kind), punch_burst(kind),
-            splash()]
+    return sparks.restyle_children([fighter_sounds(root, kind), health_bar(root, kind), damage_popups(root, kind),
+                                    punch_burst(kind), splash()])
 
 
 def fighter_components(root, kind):
     torso = f"{rig.bone_path(root, 'Chest')}/ChestMesh"
-    return [
+    return sparks.restyle_components([
         {"type": "DamageTextHolder", "_healthSystem": root, "_buffer": f"{root}/DamagePopups/Pool"},
         {"type": "EmitParticlesAtPosition", "_particles": f"{root}/PunchBurst"},
         {"type": "PunchVisualEffect", "_healthSystem": root, "_particles": root},
@@ -195,7 +195,7 @@ def fighter_components(root, kind):
         {"type": "HealthbarHider", "_animator": root, "_objectToHide": f"{root}/HealthBar"},
         {"type": "RagdollHitSound", "body": rig.ragdoll_path(root, "Hips"), "sound": f"{root}/Sounds/Fall",
          "minImpulse": RAGDOLL_MIN_IMPULSE},
-    ] + feel.fighter_components(root, kind)
+    ] + feel.fighter_components(root, kind), root, torso)
 
 
 def on_death(root):

@@ -1,8 +1,10 @@
 // Every scene, template and settings asset in content/ loads without a content error.
 
 #include "app/GameTypes.h"
+#include "app/SceneQueries.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentLoader.h"
@@ -10,6 +12,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/RenderSystem.h"
+#include "presentation/music/LevelMusic.h"
+#include "presentation/music/MusicPlayer.h"
 #include "tests/support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +92,36 @@ TEST_F(GameContent, EverySceneOfTheBuildListLoads) {
         SCOPED_TRACE(name);
         EXPECT_NO_THROW(Platform::SceneManager::LoadSceneNow(name, Platform::LoadSceneMode::Single));
         EXPECT_NO_THROW(StepFrames(2));
+    }
+}
+
+TEST_F(GameContent, EveryLevelHasMusicOfItsOwnLoopingUnderTheEffects) {
+    Platform::SceneManager::LoadSceneNow("Game", Platform::LoadSceneMode::Single);
+    StepFrames(1);
+    auto& found = Brakka::SceneQueries::Current();
+    const auto& players = found.All<Brakka::MusicPlayer>();
+    ASSERT_EQ(players.size(), 1u);
+    const Brakka::MusicPlayer& music = *players.front();
+    ASSERT_TRUE(music._menuTrack && music._source);
+    const float musicVolume = music._source->GetVolume();
+    EXPECT_TRUE(music._source->GetLoop());
+    for (const Platform::AudioSource* effect : found.All<Platform::AudioSource>()) {
+        if (effect == music._source.Get()) continue;
+        EXPECT_LT(musicVolume, effect->GetVolume())
+            << "the music sits under the effect on " << effect->GetGameObject().GetName();
+    }
+    std::set<std::string> tracks{music._menuTrack->GetName()};
+    const int count = Platform::SceneManager::SceneCountInBuildSettings();
+    for (int i = 1; i < count; ++i) {
+        const std::string name = Platform::SceneManager::GetSceneNameByBuildIndex(i);
+        SCOPED_TRACE(name);
+        Platform::SceneManager::LoadSceneNow(name, Platform::LoadSceneMode::Single);
+        StepFrames(1);
+        const Brakka::LevelMusic* level = Brakka::LevelMusic::Current();
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(level->_track, nullptr);
+        EXPECT_TRUE(tracks.insert(level->_track->GetName()).second) << "each level has a track of its own";
+        EXPECT_GT(level->_track->Length(), 4.0f) << "a loop of a few bars";
     }
 }
 

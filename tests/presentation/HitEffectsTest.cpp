@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "presentation/effects/FirePunchEffector.h"
+#include "presentation/effects/ImpactSparks.h"
 #include "presentation/effects/JellyBloodEffect.h"
 #include "presentation/effects/PunchVisualEffect.h"
 #include "presentation/effects/WinParticlesEmitter.h"
@@ -33,6 +34,14 @@ protected:
         hit._damage = damage;
         punch->_hitTimes = {hit};
         punch->_punchDirection = direction;
+    }
+    // A body part of this colour under the object, for effects that take a fighter's colour.
+    MeshRenderer& MakeBody(GameObject& fighter, Color color) {
+        auto* renderer = CreateObject("Chest", &fighter.GetTransform()).AddComponent<MeshRenderer>();
+        auto material = std::make_shared<Material>();
+        material->SetColor(color);
+        renderer->SetSharedMaterial(material);
+        return *renderer;
     }
     ParticleSystem& MakeParticles(const std::string& name, Transform* parent = nullptr) {
         auto* system = CreateObject(name, parent).AddComponent<ParticleSystem>();
@@ -118,6 +127,67 @@ TEST_F(HitEffectsTest, TheSplashFliesAlongThePunchMirroredForFightersFacingPlusZ
         EXPECT_TRUE(splash.IsPlaying());
         splash.Stop(true);
     }
+}
+
+TEST_F(HitEffectsTest, SparksFlyInTheStrikersHotColourTheSplashInTheVictimsAndBothEnd) {
+    const Color red{0.8f, 0.1f, 0.1f, 1}, blue{0.1f, 0.2f, 0.9f, 1};
+    GameObject& striker = attacker->GetGameObject();
+    GameObject& fighter = victim.GetGameObject();
+    auto* strikerSparks = striker.AddComponent<ImpactSparks>();
+    strikerSparks->_unitRenderer = &MakeBody(striker, blue);
+    ParticleSystem& streaks = MakeParticles("Sparks", &fighter.GetTransform());
+    streaks.SetBursts({{0, 12}});
+    streaks.SetRateOverTime(0);
+    streaks.SetLooping(false);
+    streaks.SetDuration(0.1f);
+    streaks.SetStartLifetime(0.3f);
+    streaks.SetStartSpeedSpread(0.5f);
+    streaks.SetDrag(6);
+    streaks.SetEndColor({1, 1, 1, 0});
+    ParticleSystem& splash = MakeParticles("Splash", &fighter.GetTransform());
+    splash.SetStartColor({1, 1, 1, 0.8f});
+    auto* sparks = fighter.AddComponent<ImpactSparks>();
+    sparks->_healthSystem = &victim;
+    sparks->_unitRenderer = &MakeBody(fighter, red);
+    sparks->_streaks = &streaks;
+    sparks->_ownColored = {&splash};
+    sparks->_heat = 0.5f;
+    StepFrames(1);
+    EXPECT_EQ(splash.GetStartColor(), (Color{red.r, red.g, red.b, 0.8f}))
+        << "the splash is the victim's colour";
+
+    SetPunch(0);
+    victim.TakeDamage(attacker);
+    EXPECT_EQ(streaks.ParticleCount(), 0) << "a punch of no damage throws no sparks";
+    Hit(victim, 5);
+    EXPECT_EQ(streaks.ParticleCount(), 0) << "only punches throw sparks";
+
+    fighter.GetTransform().SetEulerAngles({0, 180, 0});
+    SetPunch(10, {0, 0, 1});
+    victim.TakeDamage(attacker);
+    ASSERT_EQ(streaks.ParticleCount(), 12);
+    ExpectNear(streaks.GetTransform().GetPosition(), {0, 1.4f, 2});
+    std::vector<Particle> flying(12);
+    streaks.GetParticles(flying);
+    const Color hot{0.55f, 0.6f, 0.95f, 1};
+    for (const Particle& p : flying) {
+        EXPECT_NEAR(p.startColor.r, hot.r, 1e-5f);
+        EXPECT_NEAR(p.startColor.g, hot.g, 1e-5f);
+        EXPECT_NEAR(p.startColor.b, hot.b, 1e-5f);
+        EXPECT_LT(p.velocity.z, 0) << "thrown out along the blow, the way the splash goes";
+    }
+    const float speedAtStart = glm::length(flying[0].velocity);
+    StepSeconds(0.15f);
+    streaks.GetParticles(flying);
+    EXPECT_LT(glm::length(flying[0].velocity), speedAtStart * 0.5f) << "they slow in the air";
+    EXPECT_LT(streaks.ColorOf(flying[0]).a, 1.0f) << "and fade";
+
+    SetPunch(10, {0, 0, 1});
+    victim.TakeDamage(attacker);
+    EXPECT_EQ(streaks.ParticleCount(), 24) << "a second blow throws its own while the first still fly";
+    StepSeconds(0.5f);
+    EXPECT_EQ(streaks.ParticleCount(), 0);
+    EXPECT_FALSE(streaks.IsAlive()) << "the sparks end";
 }
 
 TEST_F(HitEffectsTest, OverlappingFireStatesBurnUntilTheLatestEnds) {

@@ -32,7 +32,8 @@ public:
 // A headless engine on the presentation test content, with a fighter's health to show.
 class PresentationTest : public ::Testing::EngineTest {
 protected:
-    PresentationTest() : ::Testing::EngineTest(std::string(BRAKKA_TEST_CONTENT_DIR) + "/presentation") {
+    explicit PresentationTest(bool headless = true)
+        : ::Testing::EngineTest(std::string(BRAKKA_TEST_CONTENT_DIR) + "/presentation", headless) {
         Platform::RegisterAnimationTypes();
         Platform::RegisterRenderTypes();
         Platform::RegisterUiTypes();

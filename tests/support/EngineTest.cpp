@@ -26,11 +26,11 @@ std::filesystem::path FreshDataDirectory() {
 
 EngineTest::EngineTest() : EngineTest(BRAKKA_TEST_CONTENT_DIR) {}
 
-EngineTest::EngineTest(const std::filesystem::path& contentRoot)
+EngineTest::EngineTest(const std::filesystem::path& contentRoot, bool headless)
     : _dataDirectory(FreshDataDirectory()), _log(std::make_unique<Platform::LogCapture>()) {
     Platform::Resources::SetContentRoot(contentRoot);
     Platform::EngineOptions options;
-    options.headless = true;
+    options.headless = headless;
     options.contentRoot = contentRoot;
     options.dataDirectory = _dataDirectory;
     options.seed = 1;

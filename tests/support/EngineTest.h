@@ -16,7 +16,9 @@ namespace Testing {
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
-    explicit EngineTest(const std::filesystem::path& contentRoot);
+    // headless false: an engine as a window runs it (no window is opened; what differs is only
+    // what asks Engine::IsHeadless, such as music that headless runs never play).
+    explicit EngineTest(const std::filesystem::path& contentRoot, bool headless = true);
     ~EngineTest() override;
 
     static constexpr float kFrame = 1.0f / 60.0f;
