@@ -16,7 +16,7 @@ GLOW_MATERIAL, STREAK_MATERIAL, BLOB_MATERIAL = "ImpactGlow", "ImpactStreak", "I
 
 # Share of white mixed into the striker's colour: sparks are hot. They start this many metres
 # toward the camera from the blow's point, on the near side of the struck body.
-HEAT = 0.45
+HEAT = 0.3
 TOWARD_EYE = 0.35
 
 # The puff at the point of impact: a few glows that swell and fade in a sixth of a second.
@@ -26,7 +26,7 @@ PUFF = {"_startLifetime": 0.2, "_startSpeed": 1.0, "_startSpeedSpread": 0.7, "_s
 # The streaks: fast, stretched back along their motion, slowing and cooling to nothing.
 STREAKS = {"_startLifetime": 0.34, "_startSpeed": 11, "_startSpeedSpread": 0.6, "_startSize": 0.17,
            "_startSizeSpread": 0.4, "_drag": 5.5, "_endSize": 0.5, "_endColor": "#ffc08000", "_stretch": 0.07,
-           "_gravityModifier": 0.5, "_shapeAngle": 40, "count": 20}
+           "_gravityModifier": 0.5, "_shapeAngle": 55, "count": 22}
 # The splash: soft blobs of the struck fighter's colour that fall, land, shrink and fade.
 SPLASH = {"_startLifetime": 0.85, "_startSpeed": 3.4, "_startSpeedSpread": 0.55, "_startSize": 0.13,
           "_startSizeSpread": 0.5, "_drag": 1.2, "_endSize": 0.35, "_endColor": "#ffffff00", "count": 12}
