@@ -1,11 +1,21 @@
 #include "app/ScreenshotMoments.h"
 
 #include "app/SceneQueries.h"
+#include "combat/health/BrakkaHealthSystem.h"
 #include "combat/superpunch/SuperPunchButton.h"
 #include "combat/superpunch/SuperPunchHolder.h"
+#include "enemies/BossEntrance.h"
+#include "enemies/EnemyAI.h"
 #include "fighters/PlayerUnit.h"
+#include "fighters/Unit.h"
+#include "fighters/bounds/ScreenToWorldBounds.h"
 #include "presentation/combo/ComboReadout.h"
 #include "presentation/effects/HitImpact.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
 
 namespace Brakka {
 
@@ -14,6 +24,13 @@ constexpr const char* kSuperLit = "super-lit";
 constexpr const char* kSuperMove = "super-move";
 constexpr const char* kCombo = "combo";
 constexpr const char* kImpact = "impact";
+constexpr const char* kBossEntrance = "boss-entrance";
+constexpr const char* kCrowd = "crowd";
+// Half-way through the entrance: the camera has turned to the boss and the title shows.
+constexpr int kEntranceFrames = 75;
+// A crowd: this many enemies on screen, every two fighters at least this far apart (metres).
+constexpr int kCrowdEnemies = 3;
+constexpr float kCrowdGap = 0.5f;
 // A chain long enough that the counter shows, past its first move.
 constexpr int kComboHits = 3;
 // The glow has grown into view by then, before a quick thumb has pressed it.
@@ -23,11 +40,13 @@ constexpr float kSuperMoveTime = 0.45f;
 } // namespace
 
 bool ScreenshotMoment::IsKnown(const std::string& name) {
-    return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact;
+    return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact ||
+           name == kBossEntrance || name == kCrowd;
 }
 
 std::string ScreenshotMoment::KnownNames() {
-    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact;
+    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact + ", " +
+           kBossEntrance + ", " + kCrowd;
 }
 
 bool ScreenshotMoment::Reached() {
@@ -35,6 +54,8 @@ bool ScreenshotMoment::Reached() {
     if (_name == kSuperMove) return SuperMoveUnderway();
     if (_name == kCombo) return ComboShowing();
     if (_name == kImpact) return EnemyStruck();
+    if (_name == kBossEntrance) return BossEntering();
+    if (_name == kCrowd) return CrowdOnScreen();
     return false;
 }
 
@@ -69,6 +90,47 @@ bool ScreenshotMoment::EnemyStruck() const {
         if (impact->IsFlashing() && impact->IsHeld()) return true;
     }
     return false;
+}
+
+bool ScreenshotMoment::BossEntering() {
+    bool entering = false;
+    for (BossEntrance* entrance : FindAll<BossEntrance>())
+        entering = entering || entrance->IsEntering();
+    _framesSeen = entering ? _framesSeen + 1 : 0;
+    return _framesSeen >= kEntranceFrames;
+}
+
+namespace {
+bool Alive(const Unit& unit) {
+    const auto* health = unit.HealthSystem();
+    return health && health->IsAlive();
+}
+} // namespace
+
+bool ScreenshotMoment::CrowdOnScreen() const {
+    const Platform::GameObject* left = ScreenToWorldBounds::LeftBound();
+    const Platform::GameObject* right = ScreenToWorldBounds::RightBound();
+    if (!left || !right) return false;
+    const float low = left->GetTransform().GetPosition().z;
+    const float high = right->GetTransform().GetPosition().z;
+    std::vector<float> fighters;
+    std::set<std::string> kinds;
+    int enemies = 0;
+    for (Unit* unit : FindAll<Unit>()) {
+        if (!Alive(*unit)) continue;
+        const float z = unit->GetTransform().GetPosition().z;
+        if (z < low || z > high) continue;
+        fighters.push_back(z);
+        if (unit->GetGameObject().GetComponent<EnemyAI>()) {
+            ++enemies;
+            kinds.insert(unit->GetGameObject().GetName());
+        }
+    }
+    if (enemies < kCrowdEnemies || kinds.size() < 2) return false;
+    std::sort(fighters.begin(), fighters.end());
+    for (std::size_t i = 1; i < fighters.size(); ++i)
+        if (fighters[i] - fighters[i - 1] < kCrowdGap) return false;
+    return true;
 }
 
 } // namespace Brakka

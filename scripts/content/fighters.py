@@ -1,6 +1,6 @@
 """Fighter templates (the player, the enemy kinds, the boss) and their settings assets."""
 
-from . import feedback, rig, shop
+from . import boss, feedback, rig, shop
 
 # The two sides of a fight live on layers of their own, so that the physics matrix forms only the
 # pairs a fight needs: a damage trigger meets the other side's bodies and never its own side's.
@@ -128,9 +128,10 @@ def enemy_template(kind):
     # coefficient); heavies keep the fixed strength of their own config.
     if kind in ("Thug", "Runner"):
         comps.append({"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": True})
-    return {"name": root, "tag": "Enemy", "layer": LAYERS["Enemy"], "components": comps,
-            "children": [damage_trigger(root, "Enemy", "Player"), rig.rig(kind), rig.ragdoll(root, kind),
-                         *feedback.fighter_children(root, kind)]}
+    return boss.decorate_template({
+        "name": root, "tag": "Enemy", "layer": LAYERS["Enemy"], "components": comps,
+        "children": [damage_trigger(root, "Enemy", "Player"), rig.rig(kind), rig.ragdoll(root, kind),
+                     *feedback.fighter_children(root, kind)]})
 
 
 # The money flight moves five coins per money object, so each object bursts exactly five.
