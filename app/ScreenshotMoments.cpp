@@ -28,9 +28,11 @@ constexpr const char* kBossEntrance = "boss-entrance";
 constexpr const char* kCrowd = "crowd";
 // Half-way through the entrance: the camera has turned to the boss and the title shows.
 constexpr int kEntranceFrames = 75;
-// A crowd: this many enemies on screen, every two fighters at least this far apart (metres).
+// A crowd: this many enemies of as many kinds wholly on screen (this far inside its edges, in
+// metres), every two fighters at least kCrowdGap apart.
 constexpr int kCrowdEnemies = 3;
-constexpr float kCrowdGap = 0.5f;
+constexpr float kCrowdMargin = 0.4f;
+constexpr float kCrowdGap = 0.8f;
 // A chain long enough that the counter shows, past its first move.
 constexpr int kComboHits = 3;
 // The glow has grown into view by then, before a quick thumb has pressed it.
@@ -111,11 +113,14 @@ bool ScreenshotMoment::CrowdOnScreen() const {
     const Platform::GameObject* left = ScreenToWorldBounds::LeftBound();
     const Platform::GameObject* right = ScreenToWorldBounds::RightBound();
     if (!left || !right) return false;
-    const float low = left->GetTransform().GetPosition().z;
-    const float high = right->GetTransform().GetPosition().z;
+    const float low = left->GetTransform().GetPosition().z + kCrowdMargin;
+    const float high = right->GetTransform().GetPosition().z - kCrowdMargin;
     std::vector<float> fighters;
     std::set<std::string> kinds;
     int enemies = 0;
+    // Every fighter in its own colours: none in a hit's flash.
+    for (HitImpact* impact : FindAll<HitImpact>())
+        if (impact->IsFlashing()) return false;
     for (Unit* unit : FindAll<Unit>()) {
         if (!Alive(*unit)) continue;
         const float z = unit->GetTransform().GetPosition().z;
@@ -126,7 +131,7 @@ bool ScreenshotMoment::CrowdOnScreen() const {
             kinds.insert(unit->GetGameObject().GetName());
         }
     }
-    if (enemies < kCrowdEnemies || kinds.size() < 2) return false;
+    if (enemies < kCrowdEnemies || static_cast<int>(kinds.size()) < kCrowdEnemies) return false;
     std::sort(fighters.begin(), fighters.end());
     for (std::size_t i = 1; i < fighters.size(); ++i)
         if (fighters[i] - fighters[i - 1] < kCrowdGap) return false;

@@ -1,4 +1,4 @@
-"""The boss: its own look (gold and black, bigger than a brute, a belt, shoulder plates and a mask),
+"""The boss: its own look (ivory, maroon and gold, bigger than a brute, a belt, shoulder plates and a mask),
 a name plate over its health bar, an entrance (it walks in while the camera turns to it and its
 title shows) and a pattern of its own (a guard that ignores blows, a charge at a player who stands
 off).
@@ -81,13 +81,13 @@ def name_plate():
 
 def title():
     """Shown over the screen while the boss walks in."""
-    band = {"name": "Band", "components": [feedback.rect((0, 300), (0, 160), anchor=(0, 0.5), anchor_max=(1, 0.5)),
+    band = {"name": "Band", "components": [feedback.rect((0, 300), (0, 480), anchor=(0, 0.5), anchor_max=(1, 0.5)),
                                            {"type": "UiImage", "_color": TITLE_BAND, "_raycastTarget": False}]}
     return {"name": "BossTitle", "active": False, "components": [
         feedback.full(), {"type": "Canvas", "_scaleMode": "ScaleWithScreenSize", "_referenceResolution": [1080, 1920],
                           "_matchWidthOrHeight": 0.5, "_sortingOrder": 2}],
-            "children": [band, feedback.label("Title", TITLE, 64, (900, 80), pos=(0, 225), color="#ffffffff"),
-                         feedback.label("Name", NAME, 120, (1000, 150), pos=(0, 140), color=TITLE_COLOR)]}
+            "children": [band, feedback.label("Title", TITLE, 64, (900, 80), pos=(0, 545), color="#ffffffff"),
+                         feedback.label("Name", NAME, 120, (1000, 150), pos=(0, 460), color=TITLE_COLOR)]}
 
 
 def guard_visual():
