@@ -25,6 +25,7 @@ void BossPattern::Describe(Platform::Fields<BossPattern>& f) {
         .Add("_hitsBeforeGuard", &BossPattern::_hitsBeforeGuard)
         .Add("_guardSeconds", &BossPattern::_guardSeconds)
         .Add("_guardVisual", &BossPattern::_guardVisual)
+        .Add("_backOffSeconds", &BossPattern::_backOffSeconds)
         .Add("_chargeDistance", &BossPattern::_chargeDistance)
         .Add("_chargeSpeed", &BossPattern::_chargeSpeed)
         .Add("_chargeSeconds", &BossPattern::_chargeSeconds)
@@ -47,9 +48,13 @@ void BossPattern::OnDestroy() {
 }
 
 void BossPattern::OnDisable() {
-    // A boss switched off mid-phase is not left guarded or charging.
-    if (_phase == Phase::Guarding) EndGuard();
+    // A boss switched off mid-phase is not left guarded, backing off or charging.
+    if (!_routine.IsDone()) StopRoutine(_routine);
+    _routine = {};
+    DropGuard();
+    if (_phase == Phase::BackingOff) _phase = Phase::Fighting;
     if (_phase == Phase::Charging) EndCharge();
+    Hold(false);
 }
 
 bool BossPattern::SelfAlive() const {
@@ -101,15 +106,57 @@ Platform::Routine BossPattern::GuardRoutine() {
     EndGuard();
 }
 
-void BossPattern::EndGuard() {
+void BossPattern::DropGuard() {
     if (_phase != Phase::Guarding) return;
-    if (!_routine.IsDone()) StopRoutine(_routine);
-    _routine = {};
     if (auto* health = _unit ? _unit->HealthSystem() : nullptr) health->SetCanBeDamaged(true);
     if (Platform::GameObject* visual = _guardVisual.Get()) visual->SetActive(false);
     _blowsTaken = 0;
     _phase = Phase::Fighting;
-    Hold(false);
+}
+
+void BossPattern::EndGuard() {
+    if (_phase != Phase::Guarding) return;
+    if (!_routine.IsDone()) StopRoutine(_routine);
+    _routine = {};
+    DropGuard();
+    if (_backOffSeconds > 0 && _chargeDistance > 0 && SelfAlive()) {
+        BackOff();
+    } else {
+        Hold(false);
+    }
+}
+
+void BossPattern::BackOff() {
+    _phase = Phase::BackingOff;
+    _routine = StartRoutine(BackOffRoutine());
+}
+
+Platform::Routine BossPattern::BackOffRoutine() {
+    const double end = Platform::Time::GameTime() + _backOffSeconds;
+    double nextStep = 0;
+    while (Platform::Time::GameTime() < end && SelfAlive() && Player() &&
+           DistanceToPlayer() <= _chargeDistance) {
+        RootMotionMovement* movement = _unit ? _unit->RootMotionMovement() : nullptr;
+        if (movement && Platform::Time::GameTime() >= nextStep) {
+            // Away from the player, far enough that the run does not stop short of the charge distance.
+            const float own = GetTransform().GetPosition().z;
+            const float away = own >= Player()->GetTransform().GetPosition().z ? 1.0f : -1.0f;
+            Platform::Vector3 goal = GetTransform().GetPosition();
+            goal.z = own + away * (_chargeDistance + 1);
+            movement->MoveTo(goal);
+            nextStep = Platform::Time::GameTime() + kChargeAim;
+        }
+        co_await Platform::Wait::NextFrame();
+    }
+    _routine = {};
+    if (RootMotionMovement* movement = _unit ? _unit->RootMotionMovement() : nullptr)
+        movement->StopMovement();
+    _phase = Phase::Fighting;
+    if (SelfAlive() && Player()) {
+        Charge();
+    } else {
+        Hold(false);
+    }
 }
 
 bool BossPattern::ReadyToCharge() const {

@@ -15,13 +15,15 @@ class BossEntrance;
 class EnemyAI;
 
 // A boss's own pattern on top of its enemy behaviour. Guard: after _hitsBeforeGuard blows the boss
-// stands still behind its guard for _guardSeconds and every blow is ignored. Charge: a boss that
-// stands farther than _chargeDistance from the player runs at it at _chargeSpeed and punches the
-// moment it is in reach, or gives up after _chargeSeconds; then it waits _chargeCooldown before
-// it charges again. Neither begins during the boss's entrance.
+// stands still behind its guard for _guardSeconds and every blow is ignored; then it backs off for
+// up to _backOffSeconds (until it stands farther than _chargeDistance) and charges. Charge: the
+// boss runs at the player at _chargeSpeed and punches the moment it is in reach, or gives up
+// after _chargeSeconds; a boss that finds itself farther than _chargeDistance from the player
+// also charges, once _chargeCooldown has passed since its last charge. Neither begins during the
+// boss's entrance.
 class BossPattern : public Platform::Component {
 public:
-    enum class Phase { Fighting, Guarding, Charging };
+    enum class Phase { Fighting, Guarding, BackingOff, Charging };
 
     Phase CurrentPhase() const { return _phase; }
     // Blows taken since the last guard ended.
@@ -45,6 +47,8 @@ public:
     // 0: the boss never guards.
     int _hitsBeforeGuard = 4;
     float _guardSeconds = 1.5f;
+    // 0: after its guard the boss fights on where it stands.
+    float _backOffSeconds = 0.8f;
     // Shown while the guard is up.
     Platform::Ref<Platform::GameObject> _guardVisual;
     // 0: the boss never charges.
@@ -60,8 +64,11 @@ public:
 private:
     Platform::Routine GuardRoutine();
     Platform::Routine ChargeRoutine();
+    Platform::Routine BackOffRoutine();
+    void BackOff();
     void OnDamaged();
     void EndGuard();
+    void DropGuard();
     void EndCharge();
     void Hold(bool held);
     bool ReadyToCharge() const;

@@ -28,9 +28,11 @@ ENTRANCE = {"_seconds": 2.6, "_walkInDistance": 2.2, "_holdCamera": True}
 # The camera's turn toward the boss: the share of the turn that would centre it.
 CAMERA_HOLD = {"_strength": 0.7, "_turnSeconds": 0.4}
 
-# The guard comes up after a chain of blows and ignores every blow while it stands; the charge
-# closes on a player that stands off (after a knock-back or a dash away) and ends in a punch.
-PATTERN = {"_hitsBeforeGuard": 5, "_guardSeconds": 1.4, "_chargeDistance": 2.8, "_chargeSpeed": 2.6,
+# The guard comes up after a chain of blows and ignores every blow while it stands; then the boss
+# backs off and charges. It also charges at a player that stands off (after the entrance, a
+# knock-back or a dash away); a charge ends in a punch.
+PATTERN = {"_hitsBeforeGuard": 5, "_guardSeconds": 1.4, "_backOffSeconds": 0.8, "_chargeDistance": 1.8,
+           "_chargeSpeed": 2.6,
            "_chargeSeconds": 1.6, "_chargeCooldown": 3.5}
 
 # Extra pieces on the bones: (bone, name, mesh, position, scale, material).

@@ -17,7 +17,7 @@ ENEMIES = {
                "distance": 0.9, "money": 2, "speed": 1.6},
     "Brute": {"health": 80, "coefficient": 1.8, "punchDelay": [1.4, 2.2], "firstPunch": 0.9, "restore": 0.2,
               "distance": 1.1, "money": 4, "speed": 0.75},
-    "Boss": {"health": 220, "coefficient": 2.2, "punchDelay": [1.0, 1.8], "firstPunch": 0.8, "restore": 0.15,
+    "Boss": {"health": 260, "coefficient": 1.9, "punchDelay": [1.0, 1.8], "firstPunch": 0.8, "restore": 0.15,
              "distance": 1.2, "money": 12, "speed": 0.85},
 }
 

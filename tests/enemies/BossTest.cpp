@@ -1,6 +1,7 @@
 // The boss's entrance and pattern on a boss without animation (nothing moves it but the test):
 // the entrance holds both sides and then lets the fight start; the guard ignores blows for its
-// time; the charge starts at a player who stands off and ends in a punch or after its time.
+// time and is followed by a back-off and a charge; the charge also starts at a player who stands
+// off, and ends in a punch or after its time.
 
 #include "enemies/BossEntrance.h"
 #include "enemies/BossPattern.h"
@@ -25,8 +26,9 @@ protected:
     }
     ~BossTest() override { CameraHold::Release(); }
 
-    // The warden (entrance 2 s; guard after 3 blows for 1 s; charge beyond 3 m for at most 1 s,
-    // then 2 s of rest), initialised at z; entranceSeconds 0 skips the entrance.
+    // The warden (entrance 2 s; guard after 3 blows for 1 s, then 0.5 s of backing off; charge
+    // beyond 3 m for at most 1 s, then 2 s of rest), initialised at z; entranceSeconds 0 skips the
+    // entrance.
     Platform::GameObject& Place(float z, float entranceSeconds = 2) {
         auto& boss = Spawn("Warden", {0, 0, z}, &enemiesObject->GetTransform());
         boss.GetComponent<BossEntrance>()->_seconds = entranceSeconds;
@@ -109,25 +111,33 @@ TEST_F(BossTest, TheGuardComesUpAfterItsNumberOfBlows) {
     }
 }
 
-TEST_F(BossTest, TheGuardIgnoresBlowsForItsTimeThenDropsAndCountsAfresh) {
-    auto& boss = Place(-0.5f, 0);
+TEST_F(BossTest, TheGuardIgnoresBlowsForItsTimeThenTheBossBacksOffAndCharges) {
+    auto& boss = Place(-2, 0); // out of reach, not far enough to charge by itself
     auto& pattern = Pattern(boss);
+    auto& ai = *boss.GetComponent<Brakka::EnemyAI>();
     for (int i = 0; i < 3; ++i)
         Hit(boss, 2);
     ASSERT_EQ(pattern.CurrentPhase(), Phase::Guarding);
-    EXPECT_TRUE(boss.GetComponent<Brakka::EnemyAI>()->Held());
+    EXPECT_TRUE(ai.Held());
     Hit(boss, 10);
     EXPECT_EQ(HealthOf(boss).Health(), 34) << "blows on the guard are ignored";
 
     StepSeconds(1.05f);
-    EXPECT_EQ(pattern.CurrentPhase(), Phase::Fighting);
+    EXPECT_EQ(pattern.CurrentPhase(), Phase::BackingOff);
     EXPECT_FALSE(Child(boss, "Guard").IsActiveSelf());
-    EXPECT_FALSE(boss.GetComponent<Brakka::EnemyAI>()->Held());
     EXPECT_EQ(pattern.BlowsTaken(), 0);
     Hit(boss, 10);
-    EXPECT_EQ(HealthOf(boss).Health(), 24);
-    EXPECT_EQ(pattern.CurrentPhase(), Phase::Fighting) << "one blow of three";
-    EXPECT_EQ(pattern.Guards(), 1);
+    EXPECT_EQ(HealthOf(boss).Health(), 24) << "the guard is down";
+    EXPECT_EQ(pattern.Guards(), 1) << "one blow of three";
+
+    // Nothing moves this boss: the back-off runs out and the charge follows, then gives up.
+    StepSeconds(0.5f);
+    EXPECT_EQ(pattern.CurrentPhase(), Phase::Charging);
+    EXPECT_TRUE(ai.Held());
+    StepSeconds(1.05f);
+    EXPECT_EQ(pattern.CurrentPhase(), Phase::Fighting);
+    EXPECT_FALSE(ai.Held());
+    EXPECT_EQ(pattern.Charges(), 1);
 }
 
 TEST_F(BossTest, AChargeAtAPlayerOutOfReachEndsAfterItsTimeAndRestsBeforeTheNext) {
