@@ -5,6 +5,7 @@
 #include "combat/superpunch/SuperPunchButton.h"
 #include "combat/superpunch/SuperPunchHolder.h"
 #include "enemies/BossEntrance.h"
+#include "enemies/BossPattern.h"
 #include "enemies/EnemyAI.h"
 #include "fighters/PlayerUnit.h"
 #include "fighters/Unit.h"
@@ -26,6 +27,9 @@ constexpr const char* kCombo = "combo";
 constexpr const char* kImpact = "impact";
 constexpr const char* kBossEntrance = "boss-entrance";
 constexpr const char* kCrowd = "crowd";
+constexpr const char* kBossGuard = "boss-guard";
+// The guard has been up a moment: the bot's blows are landing on it.
+constexpr int kGuardFrames = 20;
 // Half-way through the entrance: the camera has turned to the boss and the title shows.
 constexpr int kEntranceFrames = 75;
 // A crowd: this many enemies of as many kinds wholly on screen (this far inside its edges, in
@@ -43,12 +47,12 @@ constexpr float kSuperMoveTime = 0.45f;
 
 bool ScreenshotMoment::IsKnown(const std::string& name) {
     return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact ||
-           name == kBossEntrance || name == kCrowd;
+           name == kBossEntrance || name == kCrowd || name == kBossGuard;
 }
 
 std::string ScreenshotMoment::KnownNames() {
     return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact + ", " +
-           kBossEntrance + ", " + kCrowd;
+           kBossEntrance + ", " + kCrowd + ", " + kBossGuard;
 }
 
 bool ScreenshotMoment::Reached() {
@@ -58,6 +62,7 @@ bool ScreenshotMoment::Reached() {
     if (_name == kImpact) return EnemyStruck();
     if (_name == kBossEntrance) return BossEntering();
     if (_name == kCrowd) return CrowdOnScreen();
+    if (_name == kBossGuard) return BossGuarding();
     return false;
 }
 
@@ -100,6 +105,14 @@ bool ScreenshotMoment::BossEntering() {
         entering = entering || entrance->IsEntering();
     _framesSeen = entering ? _framesSeen + 1 : 0;
     return _framesSeen >= kEntranceFrames;
+}
+
+bool ScreenshotMoment::BossGuarding() {
+    bool guarding = false;
+    for (BossPattern* pattern : FindAll<BossPattern>())
+        guarding = guarding || pattern->CurrentPhase() == BossPattern::Phase::Guarding;
+    _framesSeen = guarding ? _framesSeen + 1 : 0;
+    return _framesSeen >= kGuardFrames;
 }
 
 namespace {

@@ -8,8 +8,9 @@ namespace Brakka {
 // picture shows them whatever the content's timing: "super-lit" (the super punch button glows,
 // a few frames after it lit), "super-move" (the super move half-way through its blow), "combo" (a
 // chain of three landed blows), "impact" (a blow landing on an enemy), "boss-entrance" (a boss
-// half-way through its entrance) and "crowd" (three enemies of more than one kind on screen at
-// once, each standing clear of the others and of the player).
+// half-way through its entrance), "boss-guard" (a boss behind its guard) and "crowd" (three
+// enemies of three kinds wholly on screen at once, each standing clear of the others and of the
+// player, none in a hit's flash).
 class ScreenshotMoment {
 public:
     static bool IsKnown(const std::string& name);
@@ -25,6 +26,7 @@ private:
     bool ComboShowing() const;
     bool EnemyStruck() const;
     bool BossEntering();
+    bool BossGuarding();
     bool CrowdOnScreen() const;
 
     std::string _name;

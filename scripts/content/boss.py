@@ -94,8 +94,9 @@ def title():
 
 def guard_visual():
     s = rig.KINDS[KIND]["scale"]
-    return {"name": "Guard", "active": False, "position": [0, round(1.05 * s, 3), 0.15],
-            "scale": [round(0.95 * s, 3), round(2.0 * s, 3), round(0.95 * s, 3)],
+    # Snug around the boss: a player standing at punching distance stays outside it.
+    return {"name": "Guard", "active": False, "position": [0, round(1.05 * s, 3), 0],
+            "scale": [round(0.8 * s, 3), round(1.9 * s, 3), round(0.8 * s, 3)],
             "components": [{"type": "MeshRenderer", "_mesh": "Sphere", "_material": "BossGuard"}]}
 
 
