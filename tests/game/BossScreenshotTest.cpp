@@ -1,5 +1,6 @@
 // Screenshots of level 6 in a window: the boss's entrance (its title over the screen, the camera
-// turned to it), and a crowded stage where every fighter shows in its own colours. The bot plays;
+// turned to it), the boss behind its guard, and a crowded stage where every fighter shows in its
+// own colours. The bot plays;
 // each run ends at its moment of play.
 
 #include "Screenshots.h"
@@ -20,6 +21,10 @@ bool BossIvory(int r, int g, int b) {
 }
 bool BossMaroon(int r, int g, int b) {
     return r > 80 && r < 160 && g < 45 && b < 55;
+}
+// The guard's gold shell over the boss and the dark wall behind it.
+bool GuardShell(int r, int g, int b) {
+    return r > 110 && r < 180 && g > 90 && g < 155 && b > 35 && b < 105 && r > g && g > b && r - b > 50;
 }
 bool PlayerBlue(int r, int g, int b) {
     return b > 150 && r < 90 && g > 80 && g < 170;
@@ -50,6 +55,13 @@ TEST_F(Screenshots, TheBossWalksInUnderItsTitle) {
     EXPECT_GT(maroon, 1500) << "its maroon trousers";
 }
 
+TEST_F(Screenshots, TheBossStandsBehindItsGuard) {
+    const Platform::Image image =
+        Shoot("boss-guard", "--autoplay 1 --seed 3 --level 6 --screenshot-at boss-guard");
+    ASSERT_GT(image.width, 0);
+    EXPECT_GT(CountPixels(image, kFighters, GuardShell), 4000) << "the guard's shell";
+}
+
 TEST_F(Screenshots, ACrowdedStageShowsEveryFighterInItsOwnColours) {
     const Platform::Image image = Shoot("crowd", "--autoplay 1 --seed 1 --level 6 --screenshot-at crowd");
     ASSERT_GT(image.width, 0);
@@ -61,7 +73,7 @@ TEST_F(Screenshots, ACrowdedStageShowsEveryFighterInItsOwnColours) {
     EXPECT_GT(red, 800) << "a thug";
     EXPECT_GT(green, 500) << "a runner";
     EXPECT_GT(purple, 800) << "a brute";
-    EXPECT_LT(CountPixels(image, kTitle, TitleGold), 300) << "no boss yet";
+    EXPECT_LT(CountPixels(image, kFighters, GuardShell), 2500) << "no boss's guard";
 }
 
 } // namespace
