@@ -1,12 +1,23 @@
 #include "app/ScreenshotMoments.h"
 
 #include "app/SceneQueries.h"
+#include "combat/health/BrakkaHealthSystem.h"
 #include "combat/superpunch/SuperPunchButton.h"
 #include "combat/superpunch/SuperPunchHolder.h"
+#include "enemies/BossEntrance.h"
+#include "enemies/BossPattern.h"
+#include "enemies/EnemyAI.h"
 #include "fighters/PlayerUnit.h"
+#include "fighters/Unit.h"
+#include "fighters/bounds/ScreenToWorldBounds.h"
 #include "presentation/combo/ComboReadout.h"
 #include "presentation/effects/HitImpact.h"
 #include "presentation/slowmotion/SlowMotionCue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
 
 namespace Brakka {
 
@@ -18,6 +29,18 @@ constexpr const char* kImpact = "impact";
 constexpr const char* kSlowMotion = "slow-motion";
 // Three frames into the blow: the sparks have left the fist and stretch with their speed.
 constexpr int kImpactFrames = 3;
+constexpr const char* kBossEntrance = "boss-entrance";
+constexpr const char* kCrowd = "crowd";
+constexpr const char* kBossGuard = "boss-guard";
+// The guard has been up a moment: the bot's blows are landing on it.
+constexpr int kGuardFrames = 20;
+// Half-way through the entrance: the camera has turned to the boss and the title shows.
+constexpr int kEntranceFrames = 75;
+// A crowd: this many enemies of as many kinds wholly on screen (this far inside its edges, in
+// metres), every two fighters at least kCrowdGap apart.
+constexpr int kCrowdEnemies = 3;
+constexpr float kCrowdMargin = 0.4f;
+constexpr float kCrowdGap = 0.8f;
 // A chain long enough that the counter shows, past its first move.
 constexpr int kComboHits = 3;
 // The glow has grown into view by then, before a quick thumb has pressed it.
@@ -28,11 +51,12 @@ constexpr float kSuperMoveTime = 0.45f;
 
 bool ScreenshotMoment::IsKnown(const std::string& name) {
     return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact ||
-           name == kSlowMotion;
+           name == kSlowMotion || name == kBossEntrance || name == kCrowd || name == kBossGuard;
 }
 
 std::string ScreenshotMoment::KnownNames() {
-    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact + ", " + kSlowMotion;
+    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact + ", " + kSlowMotion +
+           ", " + kBossEntrance + ", " + kCrowd + ", " + kBossGuard;
 }
 
 bool ScreenshotMoment::Reached() {
@@ -41,6 +65,9 @@ bool ScreenshotMoment::Reached() {
     if (_name == kCombo) return ComboShowing();
     if (_name == kImpact) return Held(EnemyStruck(), kImpactFrames);
     if (_name == kSlowMotion) return SlowMotionCued();
+    if (_name == kBossEntrance) return BossEntering();
+    if (_name == kCrowd) return CrowdOnScreen();
+    if (_name == kBossGuard) return BossGuarding();
     return false;
 }
 
@@ -87,6 +114,58 @@ bool ScreenshotMoment::EnemyStruck() const {
         if (impact->IsFlashing() && impact->IsHeld()) return true;
     }
     return false;
+}
+
+bool ScreenshotMoment::BossEntering() {
+    bool entering = false;
+    for (BossEntrance* entrance : FindAll<BossEntrance>())
+        entering = entering || entrance->IsEntering();
+    _framesSeen = entering ? _framesSeen + 1 : 0;
+    return _framesSeen >= kEntranceFrames;
+}
+
+bool ScreenshotMoment::BossGuarding() {
+    bool guarding = false;
+    for (BossPattern* pattern : FindAll<BossPattern>())
+        guarding = guarding || pattern->CurrentPhase() == BossPattern::Phase::Guarding;
+    _framesSeen = guarding ? _framesSeen + 1 : 0;
+    return _framesSeen >= kGuardFrames;
+}
+
+namespace {
+bool Alive(const Unit& unit) {
+    const auto* health = unit.HealthSystem();
+    return health && health->IsAlive();
+}
+} // namespace
+
+bool ScreenshotMoment::CrowdOnScreen() const {
+    const Platform::GameObject* left = ScreenToWorldBounds::LeftBound();
+    const Platform::GameObject* right = ScreenToWorldBounds::RightBound();
+    if (!left || !right) return false;
+    const float low = left->GetTransform().GetPosition().z + kCrowdMargin;
+    const float high = right->GetTransform().GetPosition().z - kCrowdMargin;
+    std::vector<float> fighters;
+    std::set<std::string> kinds;
+    int enemies = 0;
+    // Every fighter in its own colours: none in a hit's flash.
+    for (HitImpact* impact : FindAll<HitImpact>())
+        if (impact->IsFlashing()) return false;
+    for (Unit* unit : FindAll<Unit>()) {
+        if (!Alive(*unit)) continue;
+        const float z = unit->GetTransform().GetPosition().z;
+        if (z < low || z > high) continue;
+        fighters.push_back(z);
+        if (unit->GetGameObject().GetComponent<EnemyAI>()) {
+            ++enemies;
+            kinds.insert(unit->GetGameObject().GetName());
+        }
+    }
+    if (enemies < kCrowdEnemies || static_cast<int>(kinds.size()) < kCrowdEnemies) return false;
+    std::sort(fighters.begin(), fighters.end());
+    for (std::size_t i = 1; i < fighters.size(); ++i)
+        if (fighters[i] - fighters[i - 1] < kCrowdGap) return false;
+    return true;
 }
 
 } // namespace Brakka

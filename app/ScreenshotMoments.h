@@ -7,8 +7,10 @@ namespace Brakka {
 // Moments of play at which --screenshot-at ends the run (and so takes its screenshot), so that a
 // picture shows them whatever the content's timing: "super-lit" (the super punch button glows,
 // a few frames after it lit), "super-move" (the super move half-way through its blow), "combo" (a
-// chain of three landed blows), "impact" (a blow landing on an enemy, two frames in) and
-// "slow-motion" (the game slowed, its cue fully shown).
+// chain of three landed blows), "impact" (a blow landing on an enemy, a few frames in),
+// "slow-motion" (the game slowed, its cue fully shown), "boss-entrance" (a boss half-way through its
+// entrance), "boss-guard" (a boss behind its guard) and "crowd" (three enemies of three kinds wholly
+// on screen at once, each standing clear of the others and of the player, none in a hit's flash).
 class ScreenshotMoment {
 public:
     static bool IsKnown(const std::string& name);
@@ -26,6 +28,9 @@ private:
     bool SlowMotionCued() const;
     // True once now has held for this many frames in a row.
     bool Held(bool now, int frames);
+    bool BossEntering();
+    bool BossGuarding();
+    bool CrowdOnScreen() const;
 
     std::string _name;
     int _framesSeen = 0;

@@ -51,7 +51,7 @@ bool EnemyAI::SelfAlive() const {
 // Only this component's own routines wait on it, and they end with it, so `this` stays valid for as
 // long as the predicate is asked (and the small closure needs no heap block).
 Wait EnemyAI::UntilRecovered() const {
-    return Wait::Until([this] { return !_restoringAfterDamage; });
+    return Wait::Until([this] { return !_restoringAfterDamage && !_held; });
 }
 
 Wait EnemyAI::UntilStageInProgress(int index) const {
@@ -122,7 +122,7 @@ Platform::Routine EnemyAI::MoveToPlayer() {
         // A hit during the pause: the enemy recovers before it walks.
         co_await UntilRecovered();
     }
-    while (_player && DistanceToPlayer() > _config->TargetDistance()) {
+    while (_player && !_held && DistanceToPlayer() > _config->TargetDistance()) {
         _movingFirstTime = false;
         if (auto* movement = _movement.Get()) movement->MoveTo(_player->GetTransform().GetPosition());
         co_await Wait::Seconds(_updatePlayerPositionDelay);
@@ -139,7 +139,7 @@ Platform::Routine EnemyAI::MakePunch() {
         co_await Wait::Seconds(Platform::Random::Range(range.x, range.y));
     }
     // A hit during the delay takes the punch away.
-    if (_restoringAfterDamage || !SelfAlive()) co_return;
+    if (_restoringAfterDamage || _held || !SelfAlive()) co_return;
     _firstPunch = false;
     Punch();
 }

@@ -27,6 +27,13 @@ public:
     float DistanceToPlayer() const;
     bool RestoringAfterDamage() const { return _restoringAfterDamage; }
     bool FirstPunch() const { return _firstPunch; }
+    // Another behaviour of the enemy (a boss's entrance, guard or charge) takes it over: while held
+    // no approach or punch delay begins, an approach under way stops re-aiming, and a punch whose
+    // delay ends meanwhile is dropped.
+    void SetHeld(bool held) { _held = held; }
+    bool Held() const { return _held; }
+    // One punch on the player's side at once, as the fighting loop throws it after its delay.
+    void Punch();
 
     Platform::Routine MoveToPlayer();
     Platform::Routine MakePunch();
@@ -55,7 +62,6 @@ private:
     bool PlayerAlive() const;
     bool PlayerCanBeDamaged() const;
     bool SelfAlive() const;
-    void Punch();
 
     Platform::Ref<RootMotionMovement> _movement;
     Platform::Ref<Unit> _player;
@@ -64,6 +70,7 @@ private:
     bool _restoringAfterDamage = false;
     Platform::RoutineHandle _restoreAfterDamageRoutine;
     bool _firstPunch = true;
+    bool _held = false;
     // The first approach starts at once, so that a new enemy walks straight onto the screen.
     bool _movingFirstTime = true;
 };

@@ -1,5 +1,7 @@
 #include "enemies/EnemyTypes.h"
 
+#include "enemies/BossEntrance.h"
+#include "enemies/BossPattern.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyConfig.h"
 #include "enemies/EnemyCounter.h"
@@ -35,6 +37,8 @@ void RegisterEnemyTypes() {
 
     registry.RegisterComponent<EnemyAI>("EnemyAI");
     registry.RegisterComponent<PreviewEnemyAI>("PreviewEnemyAI");
+    registry.RegisterComponent<BossEntrance>("BossEntrance");
+    registry.RegisterComponent<BossPattern>("BossPattern");
     registry.RegisterComponent<EnemyManager>("EnemyManager");
     registry.RegisterComponent<EnemyCounter>("EnemyCounter");
     registry.RegisterComponent<EnemySpawner>("EnemySpawner");

@@ -17,8 +17,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (  # noqa: E402
-    clips, combo_progress, feedback, feel, finish_screens, fighters, moves, music, preview_stage, rig, scenes, shop,
-    slow_motion_cue, sparks, superpunch)
+    boss, clips, combo_progress, feedback, feel, finish_screens, fighters, moves, music, preview_stage, rig, scenes,
+    shop, slow_motion_cue, sparks, superpunch)
 
 
 def write(root, relative, data):
@@ -141,7 +141,7 @@ def main():
     shared = moves.shared_actions(hit_times["SuperMove"])
     for name, action in {**shared, **superpunch.actions(shared), **superpunch.weapon_actions(hit_times)}.items():
         write(out, f"assets/actions/{name}.json", action)
-    for name, material in {**rig.materials(), **scenes.level_materials(), **superpunch.materials()}.items():
+    for name, material in {**rig.materials(), **scenes.level_materials(), **superpunch.materials(), **boss.materials()}.items():
         write(out, f"assets/materials/{name}.json", material)
     write(out, "assets/materials/Coin.json", {"type": "Material", "_color": "#ffd54aff", "_shader": "Particle",
                                                "_blendMode": "Alpha"})
@@ -167,9 +167,9 @@ def main():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
     write(out, "scenes/Game.json", music.add_to_game_scene(slow_motion_cue.add_to_game_scene(
-          feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
+          boss.decorate_game_scene(feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
               superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))),
-              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS]))))
+              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS])))))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
     write(out, "templates/combos/PreviewFighter.json", preview_stage.fighter_template())

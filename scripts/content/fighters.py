@@ -1,6 +1,6 @@
 """Fighter templates (the player, the enemy kinds, the boss) and their settings assets."""
 
-from . import feedback, rig, shop
+from . import boss, feedback, rig, shop
 
 # The two sides of a fight live on layers of their own, so that the physics matrix forms only the
 # pairs a fight needs: a damage trigger meets the other side's bodies and never its own side's.
@@ -17,7 +17,7 @@ ENEMIES = {
                "distance": 0.9, "money": 2, "speed": 1.6},
     "Brute": {"health": 80, "coefficient": 1.8, "punchDelay": [1.4, 2.2], "firstPunch": 0.9, "restore": 0.2,
               "distance": 1.1, "money": 4, "speed": 0.75},
-    "Boss": {"health": 220, "coefficient": 2.2, "punchDelay": [1.0, 1.8], "firstPunch": 0.8, "restore": 0.15,
+    "Boss": {"health": 260, "coefficient": 1.9, "punchDelay": [1.0, 1.8], "firstPunch": 0.8, "restore": 0.15,
              "distance": 1.2, "money": 12, "speed": 0.85},
 }
 
@@ -128,9 +128,10 @@ def enemy_template(kind):
     # coefficient); heavies keep the fixed strength of their own config.
     if kind in ("Thug", "Runner"):
         comps.append({"type": "EnemyTakeUpgradeComponent", "_unit": root, "_takeUpgrade": True})
-    return {"name": root, "tag": "Enemy", "layer": LAYERS["Enemy"], "components": comps,
-            "children": [damage_trigger(root, "Enemy", "Player"), rig.rig(kind), rig.ragdoll(root, kind),
-                         *feedback.fighter_children(root, kind)]}
+    return boss.decorate_template({
+        "name": root, "tag": "Enemy", "layer": LAYERS["Enemy"], "components": comps,
+        "children": [damage_trigger(root, "Enemy", "Player"), rig.rig(kind), rig.ragdoll(root, kind),
+                     *feedback.fighter_children(root, kind)]})
 
 
 # The money flight moves five coins per money object, so each object bursts exactly five.

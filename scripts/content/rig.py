@@ -75,9 +75,9 @@ KINDS = {
         "colors": {"skin": "#b07a58", "shirt": "#7a4bc2", "pants": "#2d1b47", "gloves": "#c9a7ff", "shoes": "#1b1030"},
         "scale": 1.2, "bulk": 1.45, "head": 0.9,
     },
-    "Boss": {
-        "colors": {"skin": "#8f5d43", "shirt": "#202020", "pants": "#5a0f0f", "gloves": "#e53935", "shoes": "#111111"},
-        "scale": 1.35, "bulk": 1.6, "head": 0.95,
+    "Boss": {  # the warden: ivory, maroon and gold, the biggest of all; its belt, plates and mask in boss.py
+        "colors": {"skin": "#8a5a3c", "shirt": "#ece6d6", "pants": "#7a1620", "gloves": "#f2b824", "shoes": "#f2b824"},
+        "scale": 1.5, "bulk": 1.7, "head": 0.95,
     },
 }
 

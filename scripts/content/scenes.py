@@ -1,7 +1,7 @@
 """The game scene (player, camera rig, screens, controller) and the level scenes."""
 
 from . import shop
-from content import combo_progress, finish_screens, moves, preview_stage, tuning
+from content import boss, combo_progress, finish_screens, moves, preview_stage, tuning
 
 GC = {"target": "Controller", "component": "GameController"}
 
@@ -304,10 +304,11 @@ def level_scene(name, stages, theme, fog):
     for i, config in enumerate(stages):
         z = i * STAGE_SPACING
         if config is None:
-            boss = {"template": "Boss", "name": "ScenarioBoss", "position": [0, 0, 2.0], "rotation": [0, 180, 0],
+            scenario_boss = {"template": "Boss", "name": "ScenarioBoss", "position": [0, 0, 2.0], "rotation": [0, 180, 0],
                     "components": [{"type": "EnemyAI", "_waitForStageIndex": i},
-                                   {"type": "ComboManager", "_comboOverride": moves.OPENING_COMBO}]}
-            enemies["children"].append(boss)
+                                   {"type": "ComboManager", "_comboOverride": moves.OPENING_COMBO},
+                                   *boss.scenario_overrides()]}
+            enemies["children"].append(scenario_boss)
             children.append(stage(root, i, z, None, scenario="Level/Enemies/ScenarioBoss"))
         else:
             spawner = f"Spawner{i + 1}"
@@ -362,7 +363,7 @@ BONUS = [["Thug"] * 6, ["Runner", "Thug"] * 4]
 
 def spawn_assets_and_levels():
     assets, scenes = {}, {}
-    for n, stages in enumerate(LEVELS, start=1):
+    for n, stages in enumerate(boss.arrange_levels(LEVELS), start=1):
         names = []
         for s, kinds in enumerate(stages, start=1):
             if kinds is None:

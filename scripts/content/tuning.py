@@ -22,10 +22,15 @@ def stage_pacing(level):
     # won less often than level 6 (55 % against 62 %), even at a slower pace; it lets in two at once.
     # Level 6 then came out at 72 %, a little easy for the last level (and 85 % at 0.7 s: quicker
     # spawns only queued up behind the front enemy); four at once, 0.9 s apart, brings it to 50 %.
+    # Level 2, where the runners first come, was later lost more often than levels 3 and 4 (90 %,
+    # two at once; slower spawns did not help, 90 % to 97 % at 1.6 to 2 s): it now brings its
+    # enemies one at a time (100 %). Level 6 ends with the boss alone (boss.py); the boss's
+    # strength in fighters.py was set so that it beats the average bot in about a third of the
+    # plays that reach it (level 6 at 62 %).
     return LEVEL_OVERRIDES.get(level, (most_at_once, delay))
 
 
-LEVEL_OVERRIDES = {5: (2, 1.0), 6: (4, 0.9)}
+LEVEL_OVERRIDES = {2: (1, 0.8), 5: (2, 1.0), 6: (4, 0.9)}
 
 
 def bonus_pacing():

@@ -21,6 +21,14 @@ TEST(Autoplay, WinsTheFirstLevelOnAFixedSeed) {
     EXPECT_NE(run.output.find("summary: 1 plays, 1 won"), std::string::npos) << run.output;
 }
 
+// Level 6 ends with the boss alone: a won play has got through its entrance, guard and charges.
+TEST(Autoplay, BeatsTheBossOfTheLastLevelOnAFixedSeed) {
+    const auto run = RunProgram("--headless --autoplay 1 --seed 3 --level 6", FreshDirectory("boss"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.playLines.size(), 1u) << run.output;
+    EXPECT_NE(run.playLines[0].find("level 6, won"), std::string::npos) << run.output;
+}
+
 TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
     const auto first = RunProgram("--headless --autoplay 2 --seed 7", FreshDirectory("seed-a"));
     const auto second = RunProgram("--headless --autoplay 2 --seed 7", FreshDirectory("seed-b"));
