@@ -1,5 +1,6 @@
 #include "app/ScreenshotMoments.h"
 
+#include "app/LessonScreens.h"
 #include "app/SceneQueries.h"
 #include "combat/superpunch/SuperPunchButton.h"
 #include "combat/superpunch/SuperPunchHolder.h"
@@ -14,6 +15,23 @@ constexpr const char* kSuperLit = "super-lit";
 constexpr const char* kSuperMove = "super-move";
 constexpr const char* kCombo = "combo";
 constexpr const char* kImpact = "impact";
+// The lessons' screens, each by the name of its object.
+struct Lesson {
+    const char* moment;
+    const char* screen;
+};
+constexpr Lesson kLessons[] = {{"basic-tutorial", LessonScreens::kBasic},
+                               {"super-tutorial", LessonScreens::kSuperPunch},
+                               {"shop-tutorial", LessonScreens::kUpgrade}};
+// A screen that has just shown is laid out and drawn by then.
+constexpr int kLessonFrames = 3;
+
+const Lesson* LessonNamed(const std::string& name) {
+    for (const Lesson& lesson : kLessons) {
+        if (name == lesson.moment) return &lesson;
+    }
+    return nullptr;
+}
 // A chain long enough that the counter shows, past its first move.
 constexpr int kComboHits = 3;
 // The glow has grown into view by then, before a quick thumb has pressed it.
@@ -23,11 +41,14 @@ constexpr float kSuperMoveTime = 0.45f;
 } // namespace
 
 bool ScreenshotMoment::IsKnown(const std::string& name) {
-    return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact;
+    return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact || LessonNamed(name);
 }
 
 std::string ScreenshotMoment::KnownNames() {
-    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact;
+    std::string names = std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact;
+    for (const Lesson& lesson : kLessons)
+        names += std::string(", ") + lesson.moment;
+    return names;
 }
 
 bool ScreenshotMoment::Reached() {
@@ -35,6 +56,7 @@ bool ScreenshotMoment::Reached() {
     if (_name == kSuperMove) return SuperMoveUnderway();
     if (_name == kCombo) return ComboShowing();
     if (_name == kImpact) return EnemyStruck();
+    if (const Lesson* lesson = LessonNamed(_name)) return LessonShowing(lesson->screen);
     return false;
 }
 
@@ -44,6 +66,11 @@ bool ScreenshotMoment::SuperPunchLit() {
         lit = lit || (button->GetGameObject().IsActiveInHierarchy() && button->IsLit());
     _framesSeen = lit ? _framesSeen + 1 : 0;
     return _framesSeen >= kLitFrames;
+}
+
+bool ScreenshotMoment::LessonShowing(const char* screen) {
+    _framesSeen = SceneQueries::Current().Find(screen) ? _framesSeen + 1 : 0;
+    return _framesSeen >= kLessonFrames;
 }
 
 bool ScreenshotMoment::SuperMoveUnderway() const {

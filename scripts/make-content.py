@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (  # noqa: E402
-    clips, combo_progress, feedback, feel, finish_screens, fighters, moves, preview_stage, rig, scenes, shop, superpunch)
+    clips, combo_progress, feedback, feel, finish_screens, fighters, moves, preview_stage, rig, scenes, shop, superpunch, tutorials)
 
 
 def write(root, relative, data):
@@ -101,6 +101,15 @@ def write_feedback(out):
             f.write(data)
 
 
+def write_tutorials(out):
+    """The tap mark's template and the lessons' pictures (the lessons themselves go into the scenes)."""
+    write(out, f"templates/ui/{tutorials.TAP_MARK}.json", tutorials.tap_mark_template())
+    os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
+    for name, picture in tutorials.sprites().items():
+        with open(os.path.join(out, "sprites", f"{name}.png"), "wb") as f:
+            f.write(picture)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -126,7 +135,8 @@ def main():
         for name, action in moves.actions(hit_times, prefix).items():
             write(out, f"assets/actions/{name}.json", action)
     shared = moves.shared_actions(hit_times["SuperMove"])
-    for name, action in {**shared, **superpunch.actions(shared), **superpunch.weapon_actions(hit_times)}.items():
+    for name, action in {**shared, **superpunch.actions(shared), **superpunch.weapon_actions(hit_times),
+                         **tutorials.actions(shared)}.items():
         write(out, f"assets/actions/{name}.json", action)
     for name, material in {**rig.materials(), **scenes.level_materials(), **superpunch.materials()}.items():
         write(out, f"assets/materials/{name}.json", material)
@@ -153,10 +163,10 @@ def main():
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
-    write(out, "scenes/Game.json",
+    write(out, "scenes/Game.json", tutorials.add_to_game_scene(
           feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
               superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))),
-              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS]))
+              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS])))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
     write(out, "templates/combos/PreviewFighter.json", preview_stage.fighter_template())
@@ -167,8 +177,11 @@ def main():
     for name, scene in level_scenes.items():
         if name == f"Level{superpunch.WEAPON_LEVEL}":
             scene = superpunch.arm_level_player(scene)
+        if name == "Level1":
+            scene = tutorials.add_basic_tutorial(scene)
         write(out, f"scenes/{name}.json", feedback.decorate_level_scene(scene))
     write_feedback(out)
+    write_tutorials(out)
 
 
 if __name__ == "__main__":
