@@ -10,6 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 
+#include <cstdio>
+
 namespace Brakka {
 
 namespace {
@@ -42,17 +44,24 @@ bool AutoplayBot::FollowTutorials(double now) {
     }
     if (!Ready(now) || Finished()) return true;
     const Platform::Vector2 size = Platform::Input::ScreenSize();
+    const char* done = "";
     if (lesson->GetName() == kBasic) {
         Tap({size.x * 0.3f, size.y * 0.4f}); // one side, as the hands show
         WaitReaction(now);
+        done = "basic, tapped";
     } else if (lesson->GetName() == kSuperPunch) {
-        TapObjectNamed("SuperPunchButton", now);
+        if (!TapObjectNamed("SuperPunchButton", now)) return true;
+        done = "super punch, pressed SUPER";
     } else if (Platform::GameObject* upgrade = _shopper->ChooseUpgradeNamed(kPointedUpgrade)) {
         TapObject(*upgrade, now);
+        done = "shop, bought the upgrade it points at";
     } else {
         Tap({size.x * 0.1f, size.y * 0.9f}); // nothing to buy yet: beside the shop
         WaitReaction(now);
+        done = "shop, put away (nothing to pay for)";
     }
+    std::fprintf(_out, "tutorial: %s\n", done);
+    std::fflush(_out);
     return true;
 }
 
