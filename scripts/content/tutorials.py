@@ -144,7 +144,7 @@ def basic_tutorial_screen():
         # Fingers down on the spots: "tap here".
         _hand("LeftHand", (-250, -190), rotation=180),
         _hand("RightHand", (290, -190), rotation=180),
-        _text("Prompt", "Tap anywhere to start", 56, (0, 300), (1000, 100), anchor=(0.5, 0), color="#ffffffcc"),
+        _text("Prompt", "Tap anywhere to start", 56, (0, 90), (1000, 100), anchor=(0.5, 0), color="#ffffffcc"),
     ]
     return {"name": BASIC_SCREEN, "active": False, "components": [
         _full(), {"type": "UiImage", "_color": DIM},
@@ -188,10 +188,11 @@ def actions(shared):
 
 def super_punch_window():
     window = f"{SUPER_WINDOW}/{SUPER_WINDOW_NAME}"
-    panel = {"name": "Panel", "components": [_rect((0.5, 0.5), (900, 420), (0, 250)),
+    # Between the combo readout and the button it points at.
+    panel = {"name": "Panel", "components": [_rect((0.5, 0.5), (900, 380), (0, -20)),
                                              {"type": "UiImage", "_color": "#1d2333f0", "_raycastTarget": False}],
              "children": [
-                 _text("Title", "SUPER PUNCH!", 100, (0, 110), (880, 140), color=GOLD),
+                 _text("Title", "SUPER PUNCH!", 100, (0, 100), (880, 140), color=GOLD),
                  _text("Caption", "It is charged: tap SUPER<br>to strike every enemy at once", 54, (0, -70),
                        (880, 200))]}
     return {"name": "SuperPunchTutorial", "components": [
@@ -223,8 +224,8 @@ def upgrade_tutorial():
             _full(), {"type": "UiImage", "_color": DIM},
             {"type": "Button", "_colors": {"pressed": "#ffffffff", "highlighted": "#ffffffff"}, "_onClick": [hide]}],
             "children": [
-                _text("Title", "Get stronger!", 100, (0, -260), (1000, 140), anchor=(0.5, 1), color=GOLD),
-                _text("Caption", "Spend your coins on an upgrade", 58, (0, -1120), (1000, 100), anchor=(0.5, 1)),
+                _text("Title", "Get stronger!", 100, (0, -1160), (1000, 140), anchor=(0.5, 1), color=GOLD),
+                _text("Caption", "Spend your coins on an upgrade", 58, (0, -1270), (1000, 100), anchor=(0.5, 1)),
                 # Under the damage upgrade, finger up at it.
                 _hand("Hand", (250, -960), anchor=(0.5, 1), size=190)]}]}
 

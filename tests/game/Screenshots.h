@@ -15,6 +15,12 @@
 
 namespace GameTesting {
 
+// A save of a player who has had every lesson: the pictures that are not of a lesson show the
+// game as it plays after them (and the super punch button works from its first charge).
+inline const char* const kLessonsDone =
+    R"({"Tutorials":{"BaseTutorialCompleted":true,"UpgradeTutorialComplete":true,)"
+    R"("SuperPunchTutorialComplete":true}})";
+
 struct Region {
     float left, top, right, bottom; // fractions of the picture, top-left origin
 };
@@ -44,10 +50,10 @@ protected:
 #endif
     }
     // The bot stays on the finish screen (and with "lose" lets the enemies win) for the picture.
-    Platform::Image ShootFinishScreen(const std::string& name, const char* pose,
-                                      const std::string& arguments) {
+    Platform::Image ShootFinishScreen(const std::string& name, const char* pose, const std::string& arguments,
+                                      const std::string& save = "") {
         ::setenv("BRAKKA_BOT_POSE", pose, 1);
-        Platform::Image image = Shoot(name, arguments);
+        Platform::Image image = Shoot(name, arguments, save);
         ::unsetenv("BRAKKA_BOT_POSE");
         return image;
     }
