@@ -62,6 +62,14 @@ void SuperPunchTutorial::ShowTutorial(LevelStage*) {
 
 Platform::Routine SuperPunchTutorial::TutorialRoutine() {
     co_await Platform::Wait::RealSeconds(_delay);
+    if (LevelFinished()) {
+        // The charge came in the last stage and the level is over: there is no fight left to stop,
+        // and the finish screen must not stand still under a window it hides. The lesson counts
+        // as given (the level will not come again), so the button does not stay dead for good.
+        SetButtonInteractable(true);
+        TutorialFlags::Set(&TutorialsInfo::SuperPunchTutorialComplete);
+        co_return;
+    }
     _baseTimeScale = Platform::Time::TimeScale();
     Platform::Time::SetTimeScale(0);
     _isEnabled = true;
@@ -75,6 +83,12 @@ void SuperPunchTutorial::CloseWindow() {
     if (auto* window = _tutorialWindow.Get()) window->SetActive(false);
     _isEnabled = false;
     TutorialFlags::Set(&TutorialsInfo::SuperPunchTutorialComplete);
+}
+
+bool SuperPunchTutorial::LevelFinished() const {
+    const LevelManager* manager = _manager.Get();
+    const BrakkaLevel* level = manager ? manager->Level() : nullptr;
+    return level && level->IsFinished;
 }
 
 LevelStage* SuperPunchTutorial::RunningStage() const {

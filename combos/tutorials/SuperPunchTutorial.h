@@ -40,6 +40,7 @@ public:
 private:
     Platform::Routine TutorialRoutine();
     LevelStage* RunningStage() const;
+    bool LevelFinished() const;
     void SetButtonInteractable(bool interactable);
     void UnsubscribeFromHolder();
     void UnsubscribeFromStage();

@@ -219,6 +219,20 @@ TEST_F(SuperPunchTutorialTest, AChargeBetweenStagesOpensTheWindowWithoutWaitingF
     EXPECT_EQ(window, std::vector<bool>{true});
 }
 
+TEST_F(SuperPunchTutorialTest, AChargeInTheLastStageOfAWonLevelLeavesTheFinishScreenRunning) {
+    PassThrough(2);
+    Lesson(2);
+    StartStage(2);
+    Charge();
+    level->IsFinished = true; // the last stage's end wins the level
+    CompleteStage(2);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(window.empty());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_TRUE(SavedAfterRestart().SuperPunchTutorialComplete) << "the level will not come again";
+}
+
 TEST_F(SuperPunchTutorialTest, AReloadUnderTheOpenWindowGivesTheClockBack) {
     PassThrough(2);
     Lesson(2);
