@@ -119,6 +119,7 @@ void AutoplayBot::BeforeFrame() {
     if (_trace) _trace->Frame(state);
     _shopper->ReportPurchase();
     if (AnswerAdvertPage(now)) return;
+    if (FollowTutorials(now)) return;
     if (state == static_cast<int>(GameState::StartScreen))
         OnStartScreen(now);
     else if (state == static_cast<int>(GameState::Game))

@@ -60,6 +60,8 @@ private:
     bool DragIntoSequence(double now);
     void Drag(Platform::Vector2 from, Platform::Vector2 to);
     void FeedPendingPointer();
+    // The lessons' screens, followed as a new player would (AutoplayTutorials.cpp).
+    bool FollowTutorials(double now);
     void ResetFinishScreenChoices();
     // For a picture of the lose screen: the bot taps to start and then lets the enemies win.
     static bool LetsItselfLose();
@@ -125,6 +127,8 @@ private:
     };
     std::vector<PendingPointer> _pendingPointer;
     bool _revived = false;
+    std::uint64_t _lessonShown = 0; // the lesson screen on show, by instance
+
     const char* _reward = "none";
     std::unique_ptr<BotTrace> _trace;
     std::unique_ptr<AutoplayShopper> _shopper;

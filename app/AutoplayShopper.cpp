@@ -20,9 +20,25 @@ Platform::GameObject* AutoplayShopper::ChooseAffordableUpgrade() {
     // The generator's raw numbers are the same with every standard library; its distributions are
     // not, and the web build must choose as the native one does.
     UpgradeButton* chosen = offers[static_cast<std::size_t>(_random() % offers.size())];
-    _chosen = chosen->_currentUpgrade;
-    _levelBefore = chosen->_currentUpgrade->Level();
+    Remember(*chosen);
     return &chosen->GetGameObject();
+}
+
+Platform::GameObject* AutoplayShopper::ChooseUpgradeNamed(const char* name) {
+    for (UpgradeButton* upgrade : FindAll<UpgradeButton>()) {
+        const auto* button = upgrade->GetComponent<Platform::Button>();
+        if (upgrade->GetGameObject().GetName() != name || !upgrade->_currentUpgrade || !button ||
+            !button->IsInteractable())
+            continue;
+        Remember(*upgrade);
+        return &upgrade->GetGameObject();
+    }
+    return nullptr;
+}
+
+void AutoplayShopper::Remember(UpgradeButton& chosen) {
+    _chosen = chosen._currentUpgrade;
+    _levelBefore = chosen._currentUpgrade->Level();
 }
 
 void AutoplayShopper::ReportPurchase() {

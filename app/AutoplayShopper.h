@@ -12,6 +12,7 @@ class GameObject;
 
 namespace Brakka {
 
+class UpgradeButton;
 class UpgradeComponent;
 
 // The bot's shopping on the start screen: picks one of the upgrade buttons that can be pressed
@@ -24,10 +25,14 @@ public:
 
     // The button to press, or null when none can be.
     Platform::GameObject* ChooseAffordableUpgrade();
+    // The upgrade button of that name when it can be pressed now, or null.
+    Platform::GameObject* ChooseUpgradeNamed(const char* name);
     // Prints "upgrade: <name> level <n>, money <m>" once the chosen level has been bought.
     void ReportPurchase();
 
 private:
+    void Remember(UpgradeButton& chosen);
+
     std::FILE* _out;
     std::mt19937& _random;
     std::weak_ptr<UpgradeComponent> _chosen;

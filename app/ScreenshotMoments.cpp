@@ -1,5 +1,6 @@
 #include "app/ScreenshotMoments.h"
 
+#include "app/LessonScreens.h"
 #include "app/SceneQueries.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "combat/superpunch/SuperPunchButton.h"
@@ -41,6 +42,23 @@ constexpr int kEntranceFrames = 75;
 constexpr int kCrowdEnemies = 3;
 constexpr float kCrowdMargin = 0.4f;
 constexpr float kCrowdGap = 0.8f;
+// The lessons' screens, each by the name of its object.
+struct Lesson {
+    const char* moment;
+    const char* screen;
+};
+constexpr Lesson kLessons[] = {{"basic-tutorial", LessonScreens::kBasic},
+                               {"super-tutorial", LessonScreens::kSuperPunch},
+                               {"shop-tutorial", LessonScreens::kUpgrade}};
+// A screen that has just shown is laid out and drawn by then.
+constexpr int kLessonFrames = 3;
+
+const Lesson* LessonNamed(const std::string& name) {
+    for (const Lesson& lesson : kLessons) {
+        if (name == lesson.moment) return &lesson;
+    }
+    return nullptr;
+}
 // A chain long enough that the counter shows, past its first move.
 constexpr int kComboHits = 3;
 // The glow has grown into view by then, before a quick thumb has pressed it.
@@ -51,12 +69,16 @@ constexpr float kSuperMoveTime = 0.45f;
 
 bool ScreenshotMoment::IsKnown(const std::string& name) {
     return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact ||
-           name == kSlowMotion || name == kBossEntrance || name == kCrowd || name == kBossGuard;
+           name == kSlowMotion || name == kBossEntrance || name == kCrowd || name == kBossGuard ||
+           LessonNamed(name);
 }
 
 std::string ScreenshotMoment::KnownNames() {
-    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact + ", " + kSlowMotion +
-           ", " + kBossEntrance + ", " + kCrowd + ", " + kBossGuard;
+    std::string names = std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact + ", " +
+                        kSlowMotion + ", " + kBossEntrance + ", " + kCrowd + ", " + kBossGuard;
+    for (const Lesson& lesson : kLessons)
+        names += std::string(", ") + lesson.moment;
+    return names;
 }
 
 bool ScreenshotMoment::Reached() {
@@ -68,6 +90,7 @@ bool ScreenshotMoment::Reached() {
     if (_name == kBossEntrance) return BossEntering();
     if (_name == kCrowd) return CrowdOnScreen();
     if (_name == kBossGuard) return BossGuarding();
+    if (const Lesson* lesson = LessonNamed(_name)) return LessonShowing(lesson->screen);
     return false;
 }
 
@@ -89,6 +112,10 @@ bool ScreenshotMoment::SlowMotionCued() const {
         if (cue->IsCued() && cue->Level() >= 1) return true;
     }
     return false;
+}
+
+bool ScreenshotMoment::LessonShowing(const char* screen) {
+    return Held(SceneQueries::Current().Find(screen) != nullptr, kLessonFrames);
 }
 
 bool ScreenshotMoment::SuperMoveUnderway() const {

@@ -9,8 +9,9 @@ namespace Brakka {
 // a few frames after it lit), "super-move" (the super move half-way through its blow), "combo" (a
 // chain of three landed blows), "impact" (a blow landing on an enemy, a few frames in),
 // "slow-motion" (the game slowed, its cue fully shown), "boss-entrance" (a boss half-way through its
-// entrance), "boss-guard" (a boss behind its guard) and "crowd" (three enemies of three kinds wholly
-// on screen at once, each standing clear of the others and of the player, none in a hit's flash).
+// entrance), "boss-guard" (a boss behind its guard), "crowd" (three enemies of three kinds wholly
+// on screen at once, each standing clear of the others and of the player, none in a hit's flash),
+// and the lessons' screens: "basic-tutorial", "super-tutorial" and "shop-tutorial".
 class ScreenshotMoment {
 public:
     static bool IsKnown(const std::string& name);
@@ -31,6 +32,7 @@ private:
     bool BossEntering();
     bool BossGuarding();
     bool CrowdOnScreen() const;
+    bool LessonShowing(const char* screen);
 
     std::string _name;
     int _framesSeen = 0;

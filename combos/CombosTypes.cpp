@@ -12,6 +12,10 @@
 #include "combos/preview/PreviewStarters.h"
 #include "combos/preview/RvComboContainer.h"
 #include "combos/preview/RvComboIcon.h"
+#include "combos/tutorials/BasesTutorialLogic.h"
+#include "combos/tutorials/ShowUpgradeTutorialOnLevel.h"
+#include "combos/tutorials/SuperPunchTutorial.h"
+#include "combos/tutorials/TapHighlighter.h"
 #include "combos/unlock/ComboProgressBar.h"
 #include "combos/unlock/ComboUnlockManager.h"
 #include "combos/unlock/NewComboNotification.h"
@@ -55,6 +59,13 @@ void RegisterPreviewTypes(Platform::TypeRegistry& registry) {
     registry.RegisterComponent<PreviewComboHolder>("PreviewComboHolder");
     registry.RegisterComponent<BonusLvlComboPreview>("BonusLvlComboPreview");
 }
+
+void RegisterTutorialTypes(Platform::TypeRegistry& registry) {
+    registry.RegisterComponent<BasesTutorialLogic>("BasesTutorialLogic");
+    registry.RegisterComponent<SuperPunchTutorial>("SuperPunchTutorial");
+    registry.RegisterComponent<ShowUpgradeTutorialOnLevel>("ShowUpgradeTutorialOnLevel");
+    registry.RegisterComponent<TapHighlighter>("TapHighlighter");
+}
 } // namespace
 
 void RegisterCombosTypes() {
@@ -75,6 +86,7 @@ void RegisterCombosTypes() {
     RegisterUnlockTypes(registry);
     RegisterEditorTypes(registry);
     RegisterPreviewTypes(registry);
+    RegisterTutorialTypes(registry);
 }
 
 } // namespace Brakka

@@ -6,6 +6,10 @@ namespace Brakka {
 
 // Tutorial progress. InventoryTutorialsCompletion stays empty until the inventory tutorial sizes it.
 struct TutorialsInfo {
+    // A flag or counter of the wrong kind is repaired (with an error naming it) instead of costing
+    // the player the whole save: the worst it can do is show a lesson once more.
+    static constexpr bool kRepairWrongKinds = true;
+
     bool BaseTutorialCompleted = false;
     bool UpgradeTutorialComplete = false;
     int CurrentInventoryTutorial = 0;

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (  # noqa: E402
     boss, clips, combo_progress, feedback, feel, finish_screens, fighters, moves, music, preview_stage, rig, scenes,
-    shop, slow_motion_cue, sparks, superpunch)
+    shop, slow_motion_cue, sparks, superpunch, tutorials)
 
 
 def write(root, relative, data):
@@ -27,6 +27,13 @@ def write(root, relative, data):
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
+
+
+def write_bytes(root, relative, data):
+    path = os.path.join(root, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def project():
@@ -66,24 +73,22 @@ def write_shop(out):
     """The upgrade assets, the money icon of the shop's prices and the fighter's flex clip."""
     for name, asset in shop.upgrade_assets().items():
         write(out, f"assets/{name}.json", asset)
-    os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
-    with open(os.path.join(out, "sprites", f"{shop.MONEY_ICON}.png"), "wb") as f:
-        f.write(shop.money_icon_png())
+    write_bytes(out, f"sprites/{shop.MONEY_ICON}.png", shop.money_icon_png())
     write(out, "animation/clips/Flex.json", shop.flex())
     write(out, f"assets/materials/{shop.PARTICLE_MATERIAL}.json", shop.particle_material())
+
+
 def write_combo_sprites(out):
-    os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
     for name, png in combo_progress.sprites().items():
-        with open(os.path.join(out, "sprites", f"{name}.png"), "wb") as f:
-            f.write(png)
+        write_bytes(out, f"sprites/{name}.png", png)
 
 
 def write_finish_screen_assets(out):
     for relative, data in finish_screens.assets().items():
         write(out, relative, data)
-    os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
-    with open(os.path.join(out, "sprites", "Coin.png"), "wb") as f:
-        f.write(finish_screens.coin_png())
+    write_bytes(out, "sprites/Coin.png", finish_screens.coin_png())
+
+
 def write_feedback(out):
     """The fight's interface: the damage number, the arrows, their pictures and the sound bags."""
     write(out, "templates/ui/DamageText.json", feedback.damage_text_template())
@@ -96,10 +101,7 @@ def write_feedback(out):
     for name, bag in feedback.sound_bags().items():
         write(out, f"assets/sounds/{name}.json", bag)
     for relative, data in feedback.pictures().items():
-        path = os.path.join(out, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
+        write_bytes(out, relative, data)
 
 
 def write_feel_pictures(out):
@@ -107,11 +109,16 @@ def write_feel_pictures(out):
     pictures = {f"textures/{name}.png": data for name, data in sparks.textures().items()}
     pictures[f"sprites/{slow_motion_cue.VIGNETTE}.png"] = slow_motion_cue.vignette_png()
     for relative, data in pictures.items():
-        os.makedirs(os.path.dirname(os.path.join(out, relative)), exist_ok=True)
-        with open(os.path.join(out, relative), "wb") as f:
-            f.write(data)
+        write_bytes(out, relative, data)
     for name, material in sparks.materials().items():
         write(out, f"assets/materials/{name}.json", material)
+
+
+def write_tutorials(out):
+    """The tap mark's template and the lessons' pictures (the lessons themselves go into the scenes)."""
+    write(out, f"templates/ui/{tutorials.TAP_MARK}.json", tutorials.tap_mark_template())
+    for name, picture in tutorials.sprites().items():
+        write_bytes(out, f"sprites/{name}.png", picture)
 
 
 def main():
@@ -139,7 +146,8 @@ def main():
         for name, action in moves.actions(hit_times, prefix).items():
             write(out, f"assets/actions/{name}.json", action)
     shared = moves.shared_actions(hit_times["SuperMove"])
-    for name, action in {**shared, **superpunch.actions(shared), **superpunch.weapon_actions(hit_times)}.items():
+    for name, action in {**shared, **superpunch.actions(shared), **superpunch.weapon_actions(hit_times),
+                         **tutorials.actions(shared)}.items():
         write(out, f"assets/actions/{name}.json", action)
     for name, material in {**rig.materials(), **scenes.level_materials(), **superpunch.materials(), **boss.materials()}.items():
         write(out, f"assets/materials/{name}.json", material)
@@ -166,10 +174,10 @@ def main():
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
-    write(out, "scenes/Game.json", music.add_to_game_scene(slow_motion_cue.add_to_game_scene(
+    write(out, "scenes/Game.json", tutorials.add_to_game_scene(music.add_to_game_scene(slow_motion_cue.add_to_game_scene(
           boss.decorate_game_scene(feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
               superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))),
-              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS])))))
+              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS]))))))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
     write(out, "templates/combos/PreviewFighter.json", preview_stage.fighter_template())
@@ -180,9 +188,12 @@ def main():
     for name, scene in level_scenes.items():
         if name == f"Level{superpunch.WEAPON_LEVEL}":
             scene = superpunch.arm_level_player(scene)
+        if name == "Level1":
+            scene = tutorials.add_basic_tutorial(scene)
         write(out, f"scenes/{name}.json", music.decorate_level_scene(name, feedback.decorate_level_scene(scene)))
     write_feedback(out)
     write_feel_pictures(out)
+    write_tutorials(out)
 
 
 if __name__ == "__main__":

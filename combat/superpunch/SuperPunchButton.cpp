@@ -12,8 +12,7 @@ void SuperPunchButton::Describe(Platform::Fields<SuperPunchButton>& f) {
         .Add("_vfxObject", &SuperPunchButton::_vfxObject)
         .Add("_growingScaleAnimation", &SuperPunchButton::_growingScaleAnimation)
         .Add("_pulser", &SuperPunchButton::_pulser)
-        .Add("_haptic", &SuperPunchButton::_haptic)
-        .Add("_treatTutorialAsComplete", &SuperPunchButton::_treatTutorialAsComplete);
+        .Add("_haptic", &SuperPunchButton::_haptic);
     f.Method("OnButtonPressed", &SuperPunchButton::OnButtonPressed);
 }
 
@@ -66,7 +65,7 @@ void SuperPunchButton::OnButtonPressed() {
 }
 
 bool SuperPunchButton::TutorialComplete() const {
-    return _treatTutorialAsComplete || GameSaver::Save().Tutorials.SuperPunchTutorialComplete;
+    return GameSaver::Save().Tutorials.SuperPunchTutorialComplete;
 }
 
 void SuperPunchButton::SetClickable(bool clickable) {

@@ -32,9 +32,6 @@ public:
     Platform::Ref<Tovel::EasingUtils::EaseScale> _growingScaleAnimation;
     Platform::Ref<Tovel::EasingUtils::PulseScale> _pulser;
     Platform::Ref<ActivateHaptic> _haptic;
-    // Stands in for the saved super-punch tutorial flag while the game has no such tutorial: the
-    // shipped content sets it so that the button works from the first charge.
-    bool _treatTutorialAsComplete = false;
 
 private:
     void UpdateFill(int count);

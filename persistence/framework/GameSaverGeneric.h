@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tovel::Save {
 
@@ -71,7 +72,11 @@ private:
     static std::unique_ptr<T> LoadOrRecover(const GameSaverSettings& settings) {
         const std::string file = settings.SaveFileRelative();
         try {
-            auto loaded = JsonSaver::LoadJson<T>(settings.SavesDirectoryRelative(), settings.SaveName());
+            std::vector<std::string> repairs;
+            auto loaded =
+                JsonSaver::LoadJson<T>(settings.SavesDirectoryRelative(), settings.SaveName(), &repairs);
+            for (const std::string& repair : repairs)
+                Platform::Log::Error("save record, " + repair);
             if (loaded) {
                 // A record type may bring well-formed but out-of-range values back into range
                 // with a free function RepairLoadedRecord(T&) beside it.

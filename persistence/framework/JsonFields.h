@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -91,47 +92,60 @@ struct JsonWriter {
     }
 };
 
+// A record may ask that its fields (and the records inside it) of the wrong kind be repaired
+// rather than fail the whole file, when losing a little of it costs less than starting over:
+//   static constexpr bool kRepairWrongKinds = true;
+// Each such value is replaced by the nearest sound one (a number for a flag is its truth, a
+// fraction for a count is rounded, "3" is 3, anything else keeps the record's default) and noted.
+template <class R>
+concept RepairsWrongKinds = requires {
+    requires R::kRepairWrongKinds;
+};
+
 // Reads the keys a record knows; a missing key keeps the record's default and an unknown key is
-// ignored, so files written by older and newer layouts both load. A key of the wrong kind fails.
+// ignored, so files written by older and newer layouts both load. A key of the wrong kind fails,
+// unless the record asks for repairs.
 struct JsonReader {
     const Json& in;
     std::string path;
+    bool repairWrongKinds = false;
+    // Where repairs are noted ("Tutorials.BaseTutorialCompleted: expected true or false; using
+    // false"), when the caller wants to hear of them.
+    std::vector<std::string>* repairs = nullptr;
 
     void operator()(const char* key, int& value) {
-        if (const Json* v = Find(key)) value = ReadInt(*v, Path(key));
+        if (const Json* v = Find(key)) ReadInt(*v, Path(key), value);
     }
     void operator()(const char* key, bool& value) {
-        if (const Json* v = Find(key)) {
-            if (!v->is_boolean()) throw SaveFormatError(Path(key), "expected true or false");
-            value = v->get<bool>();
-        }
+        if (const Json* v = Find(key)) ReadBool(*v, Path(key), value);
     }
     void operator()(const char* key, float& value) {
-        if (const Json* v = Find(key)) {
-            if (!v->is_number()) throw SaveFormatError(Path(key), "expected a number");
-            // 1e308 would read as infinity and be written back as 0: refuse it instead.
-            if (!Platform::ToFiniteFloat(v->get<double>(), value))
-                throw SaveFormatError(Path(key), "expected a finite number");
-        }
+        const Json* v = Find(key);
+        if (!v) return;
+        float read = 0;
+        if (!v->is_number()) return Fail(Path(key), "expected a number", value);
+        // 1e308 would read as infinity and be written back as 0: refuse it instead.
+        if (!Platform::ToFiniteFloat(v->get<double>(), read))
+            return Fail(Path(key), "expected a finite number", value);
+        value = read;
     }
     void operator()(const char* key, std::vector<int>& values) {
         if (const Json* v = FindArray(key)) {
-            values.clear();
-            for (std::size_t i = 0; i < v->size(); ++i) {
-                values.push_back(ReadInt((*v)[i], Path(key) + "[" + std::to_string(i) + "]"));
-            }
+            std::vector<int> read(ListLength(*v, Path(key)), 0);
+            for (std::size_t i = 0; i < read.size(); ++i)
+                ReadInt((*v)[i], Path(key) + "[" + std::to_string(i) + "]", read[i]);
+            values = std::move(read);
         }
     }
     void operator()(const char* key, std::vector<bool>& values) {
         if (const Json* v = FindArray(key)) {
-            values.clear();
-            for (std::size_t i = 0; i < v->size(); ++i) {
-                if (!(*v)[i].is_boolean()) {
-                    throw SaveFormatError(Path(key) + "[" + std::to_string(i) + "]",
-                                          "expected true or false");
-                }
-                values.push_back((*v)[i].get<bool>());
+            std::vector<bool> read(ListLength(*v, Path(key)), false);
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                bool item = false;
+                ReadBool((*v)[i], Path(key) + "[" + std::to_string(i) + "]", item);
+                read[i] = item;
             }
+            values = std::move(read);
         }
     }
     template <class R>
@@ -139,8 +153,12 @@ struct JsonReader {
     void operator()(const char* key, R& record) {
         const Json* v = Find(key);
         if (!v) return;
-        if (!v->is_object()) throw SaveFormatError(Path(key), "expected an object");
-        JsonReader nested{*v, Path(key)};
+        const bool repair = repairWrongKinds || RepairsWrongKinds<R>;
+        if (!v->is_object()) {
+            if (!repair) throw SaveFormatError(Path(key), "expected an object");
+            return Note(Path(key), "expected an object", "the defaults");
+        }
+        JsonReader nested{*v, Path(key), repair, repairs};
         record.VisitFields(nested);
     }
 
@@ -151,39 +169,94 @@ private:
         if (it == in.end() || it->is_null()) return nullptr;
         return &*it;
     }
-    const Json* FindArray(const char* key) const {
+    const Json* FindArray(const char* key) {
         const Json* v = Find(key);
-        if (v && !v->is_array()) throw SaveFormatError(Path(key), "expected an array");
-        if (v && v->size() > kLongestSaveList) {
-            throw SaveFormatError(Path(key), "the list holds " + std::to_string(v->size()) +
-                                                 " items, more than " + std::to_string(kLongestSaveList));
-        }
-        return v;
+        if (!v || v->is_array()) return v;
+        if (!repairWrongKinds) throw SaveFormatError(Path(key), "expected an array");
+        Note(Path(key), "expected an array", "the default");
+        return nullptr;
     }
-    static int ReadInt(const Json& v, const std::string& where) {
+    std::size_t ListLength(const Json& list, const std::string& where) {
+        if (list.size() <= kLongestSaveList) return list.size();
+        const std::string problem = "the list holds " + std::to_string(list.size()) + " items, more than " +
+                                    std::to_string(kLongestSaveList);
+        if (!repairWrongKinds) throw SaveFormatError(where, problem);
+        Note(where, problem, "the first " + std::to_string(kLongestSaveList));
+        return kLongestSaveList;
+    }
+
+    void Note(const std::string& where, const std::string& problem, const std::string& used) {
+        if (repairs) repairs->push_back(where + ": " + problem + "; using " + used);
+    }
+    // A value that cannot be read as it stands: fails the file, or keeps the field as it is.
+    template <class V> void Fail(const std::string& where, const std::string& problem, const V& kept) {
+        if (!repairWrongKinds) throw SaveFormatError(where, problem);
+        Note(where, problem, Describe(kept));
+    }
+    static std::string Describe(bool value) { return value ? "true" : "false"; }
+    static std::string Describe(int value) { return std::to_string(value); }
+    static std::string Describe(float value) { return std::to_string(value); }
+
+    void ReadBool(const Json& v, const std::string& where, bool& value) {
+        if (v.is_boolean()) {
+            value = v.get<bool>();
+            return;
+        }
+        if (repairWrongKinds) {
+            if (v.is_number()) value = v.get<double>() != 0;
+            if (v.is_string() && (v == "true" || v == "false")) value = v == "true";
+        }
+        Fail(where, "expected true or false", value);
+    }
+
+    void ReadInt(const Json& v, const std::string& where, int& value) {
+        std::string problem;
+        if (const std::optional<int> exact = ExactInt(v, problem)) {
+            value = *exact;
+            return;
+        }
+        if (repairWrongKinds) {
+            if (const std::optional<int> nearest = NearestInt(v)) value = *nearest;
+        }
+        Fail(where, problem, value);
+    }
+    static std::optional<int> ExactInt(const Json& v, std::string& problem) {
+        constexpr long long lowest = std::numeric_limits<int>::min();
+        constexpr long long highest = std::numeric_limits<int>::max();
+        problem = "expected an integer";
         if (v.is_number_unsigned()) {
             // Read as unsigned: 18446744073709551615 must not pass for -1.
-            if (v.get<unsigned long long>() <=
-                static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+            if (v.get<unsigned long long>() <= static_cast<unsigned long long>(highest))
                 return static_cast<int>(v.get<unsigned long long>());
-            throw SaveFormatError(where, "integer out of range");
+            problem = "integer out of range";
+            return std::nullopt;
         }
         if (v.is_number_integer()) {
             const auto wide = v.get<long long>();
-            if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()) {
-                return static_cast<int>(wide);
-            }
-            throw SaveFormatError(where, "integer out of range");
+            if (wide >= lowest && wide <= highest) return static_cast<int>(wide);
+            problem = "integer out of range";
+            return std::nullopt;
         }
         // Tolerate "3.0" from hand-edited files; anything fractional is not a count.
         if (v.is_number_float()) {
             const double d = v.get<double>();
-            if (d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
-                d <= std::numeric_limits<int>::max()) {
+            if (d == std::floor(d) && d >= static_cast<double>(lowest) && d <= static_cast<double>(highest))
                 return static_cast<int>(d);
-            }
         }
-        throw SaveFormatError(where, "expected an integer");
+        return std::nullopt;
+    }
+    static std::optional<int> NearestInt(const Json& v) {
+        constexpr double lowest = std::numeric_limits<int>::min();
+        constexpr double highest = std::numeric_limits<int>::max();
+        if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+        if (v.is_number()) return static_cast<int>(std::clamp(std::round(v.get<double>()), lowest, highest));
+        if (v.is_string()) {
+            const std::string& text = v.get_ref<const std::string&>();
+            int parsed = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+            if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return parsed;
+        }
+        return std::nullopt;
     }
 };
 
@@ -193,8 +266,10 @@ template <class T> std::string ToJsonText(T& record) {
     return writer.out.dump();
 }
 
-// Empty text stands for no record. Throws SaveFormatError for text that is not a record.
-template <class T> std::optional<T> FromJsonText(const std::string& text) {
+// Empty text stands for no record. Throws SaveFormatError for text that is not a record. Fields
+// that the record's own rules repaired are noted in repairs, when given.
+template <class T>
+std::optional<T> FromJsonText(const std::string& text, std::vector<std::string>* repairs = nullptr) {
     if (text.size() > kLargestSaveFile) {
         throw SaveFormatError("", "the file holds " + std::to_string(text.size()) + " bytes, more than " +
                                       std::to_string(kLargestSaveFile));
@@ -209,7 +284,7 @@ template <class T> std::optional<T> FromJsonText(const std::string& text) {
     }
     if (!parsed.is_object()) throw SaveFormatError("", "expected a JSON object");
     T record{};
-    JsonReader reader{parsed, ""};
+    JsonReader reader{parsed, "", RepairsWrongKinds<T>, repairs};
     record.VisitFields(reader);
     return record;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tovel::Save {
 
@@ -18,11 +19,13 @@ public:
         return WriteText(directory, fileName, object ? ToJsonText(*object) : std::string());
     }
     // Nothing when the file does not exist or is empty; SaveFormatError when it cannot be read.
+    // Fields that the record's own rules repaired are noted in repairs, when given.
     template <class T>
-    static std::optional<T> LoadJson(const std::string& directory, const std::string& fileName) {
+    static std::optional<T> LoadJson(const std::string& directory, const std::string& fileName,
+                                     std::vector<std::string>* repairs = nullptr) {
         auto text = ReadText(directory, fileName);
         if (!text) return std::nullopt;
-        return FromJsonText<T>(*text);
+        return FromJsonText<T>(*text, repairs);
     }
     static bool CheckOrCreateDirectory(const std::string& directory);
 

@@ -273,9 +273,7 @@ def hud_button(rect, text, hud_path, player_path):
                 {"type": "ActivateHaptic", "_type": "HeavyImpact"},
                 {"type": "SuperPunchButton", "_superPunchHolder": player_path, "_playerInput": player_path,
                  "_filler": button, "_button": button, "_vfxObject": f"{base}/Glow",
-                 "_growingScaleAnimation": base, "_pulser": button, "_haptic": button,
-                 # No super-punch tutorial yet: the button works from the first charge.
-                 "_treatTutorialAsComplete": True}],
+                 "_growingScaleAnimation": base, "_pulser": button, "_haptic": button}],
              "children": [
                  {"name": "Fill", "components": [
                      rect((0.5, 0.5), None, (260, 260), (0, 0)),

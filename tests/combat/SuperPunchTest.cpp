@@ -223,7 +223,7 @@ TEST_F(SuperPunchButtonTest, TheBarFillsAndTheChargedButtonLightsOnce) {
     EXPECT_EQ(HapticsRecorded(), 1) << "a lit button does not light again";
 }
 
-TEST_F(SuperPunchButtonTest, BeforeTheTutorialTheButtonGlowsButStaysDeadUnlessContentSaysOtherwise) {
+TEST_F(SuperPunchButtonTest, BeforeTheTutorialTheButtonGlowsButStaysDeadUntilTheSaveSaysItIsDone) {
     Victim(1);
     for (int i = 0; i < 5; ++i)
         LandHit();
@@ -231,13 +231,13 @@ TEST_F(SuperPunchButtonTest, BeforeTheTutorialTheButtonGlowsButStaysDeadUnlessCo
     EXPECT_FALSE(buttonComponent->IsInteractable());
     EXPECT_EQ(HapticsRecorded(), 3) << "each hit from the target on lights it again";
 
-    button->_treatTutorialAsComplete = true;
+    GameSaver::Save().Tutorials.SuperPunchTutorialComplete = true;
     LandHit();
     EXPECT_TRUE(buttonComponent->IsInteractable());
 }
 
 TEST_F(SuperPunchButtonTest, APressWhileInputIsOffIsIgnoredAndALaterOneFires) {
-    button->_treatTutorialAsComplete = true;
+    GameSaver::Save().Tutorials.SuperPunchTutorialComplete = true;
     Charge();
     input().SetIsActive(false);
     button->OnButtonPressed();

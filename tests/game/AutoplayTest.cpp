@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,7 +26,9 @@ TEST(Autoplay, WinsTheFirstLevelOnAFixedSeed) {
 
 // Level 6 ends with the boss alone: a won play has got through its entrance, guard and charges.
 TEST(Autoplay, BeatsTheBossOfTheLastLevelOnAFixedSeed) {
-    const auto run = RunProgram("--headless --autoplay 1 --seed 3 --level 6", FreshDirectory("boss"));
+    const auto dir = FreshDirectory("boss");
+    GameTesting::WriteSave(dir, GameTesting::kLessonsDone);
+    const auto run = RunProgram("--headless --autoplay 1 --seed 3 --level 6", dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.playLines.size(), 1u) << run.output;
     EXPECT_NE(run.playLines[0].find("level 6, won"), std::string::npos) << run.output;
@@ -86,6 +91,27 @@ TEST(Autoplay, BuysAnUpgradeOnceItCanPayForOne) {
     EXPECT_TRUE(std::string(name) == "Health" || std::string(name) == "Damage") << name;
     EXPECT_GE(moneyBefore, 100);
     EXPECT_EQ(moneyAfter, moneyBefore - 100);
+}
+
+// A new player meets each lesson once, at its moment, and the save remembers every one of them.
+TEST(Autoplay, FollowsEveryLessonOnceAndTheSaveRemembersThem) {
+    const auto data = FreshDirectory("lessons");
+    const auto run = RunProgram("--headless --autoplay 15 --seed 1", data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(run.output);
+    std::vector<std::string> lessons;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("tutorial: ", 0) == 0) lessons.push_back(line);
+    }
+    EXPECT_EQ(lessons,
+              (std::vector<std::string>{"tutorial: basic, tapped", "tutorial: super punch, pressed SUPER",
+                                        "tutorial: shop, bought the upgrade it points at"}))
+        << run.output;
+    std::ifstream file(data / "Prog" / "SData.json");
+    const std::string save((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* flag : {"\"BaseTutorialCompleted\":true", "\"UpgradeTutorialComplete\":true",
+                             "\"SuperPunchTutorialComplete\":true"})
+        EXPECT_NE(save.find(flag), std::string::npos) << flag << " in " << save;
 }
 
 } // namespace

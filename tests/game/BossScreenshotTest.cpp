@@ -45,7 +45,8 @@ const Region kFighters{0, 0.45f, 1, 0.68f};
 
 TEST_F(Screenshots, TheBossWalksInUnderItsTitle) {
     const Platform::Image image =
-        Shoot("boss-entrance", "--autoplay 1 --seed 2 --level 6 --screenshot-at boss-entrance");
+        Shoot("boss-entrance", "--autoplay 1 --seed 2 --level 6 --screenshot-at boss-entrance",
+              GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     const int title = CountPixels(image, kTitle, TitleGold);
     const int ivory = CountPixels(image, kFighters, BossIvory);
@@ -57,13 +58,15 @@ TEST_F(Screenshots, TheBossWalksInUnderItsTitle) {
 
 TEST_F(Screenshots, TheBossStandsBehindItsGuard) {
     const Platform::Image image =
-        Shoot("boss-guard", "--autoplay 1 --seed 3 --level 6 --screenshot-at boss-guard");
+        Shoot("boss-guard", "--autoplay 1 --seed 3 --level 6 --screenshot-at boss-guard",
+              GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, kFighters, GuardShell), 4000) << "the guard's shell";
 }
 
 TEST_F(Screenshots, ACrowdedStageShowsEveryFighterInItsOwnColours) {
-    const Platform::Image image = Shoot("crowd", "--autoplay 1 --seed 1 --level 6 --screenshot-at crowd");
+    const Platform::Image image =
+        Shoot("crowd", "--autoplay 1 --seed 1 --level 6 --screenshot-at crowd", GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     const int blue = CountPixels(image, kFighters, PlayerBlue);
     const int red = CountPixels(image, kFighters, ThugRed);

@@ -60,7 +60,8 @@ TEST_F(Screenshots, AChainShowsTheCombosNameAndItsCounter) {
 }
 
 TEST_F(Screenshots, SlowMotionClosesAVignetteIn) {
-    const Platform::Image image = Shoot("slow-motion", "--autoplay 1 --seed 1 --screenshot-at slow-motion");
+    const Platform::Image image =
+        Shoot("slow-motion", "--autoplay 1 --seed 1 --screenshot-at slow-motion", GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     const int edge = CountPixels(image, kLeftEdge, [](int, int, int) { return true; });
     EXPECT_GT(CountPixels(image, kLeftEdge, DuskBlue), edge / 2) << "the left edge in the vignette's blue";

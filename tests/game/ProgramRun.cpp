@@ -2,6 +2,7 @@
 
 #include "ShellRun.h"
 
+#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -13,6 +14,11 @@ std::filesystem::path FreshDirectory(const std::string& name) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+void WriteSave(const std::filesystem::path& dataDirectory, const std::string& json) {
+    std::filesystem::create_directories(dataDirectory / "Prog");
+    std::ofstream(dataDirectory / "Prog" / "SData.json") << json;
 }
 
 namespace {
@@ -43,8 +49,9 @@ ProgramRun RunProgramWithErrors(const std::string& arguments, const std::filesys
 ProgramRun RunProgramForErrors(const std::string& arguments, const std::filesystem::path& dataDirectory,
                                int secondsLimit) {
     // Standard error is the output here: the program's one line about what it refused.
-    ProgramRun run = FromShell(RunShell("timeout " + std::to_string(secondsLimit) + " " + Brakka() + " " +
-                                        arguments + " --data-dir '" + dataDirectory.string() + "' >/dev/null"));
+    ProgramRun run =
+        FromShell(RunShell("timeout " + std::to_string(secondsLimit) + " " + Brakka() + " " + arguments +
+                           " --data-dir '" + dataDirectory.string() + "' >/dev/null"));
     run.output = run.errors;
     return run;
 }

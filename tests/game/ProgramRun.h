@@ -28,4 +28,13 @@ ProgramRun RunProgramForErrors(const std::string& arguments, const std::filesyst
 // A fresh, empty directory below the system's temporary folder.
 std::filesystem::path FreshDirectory(const std::string& name);
 
+// Writes the save file's JSON into a data directory, for a run to start from it.
+void WriteSave(const std::filesystem::path& dataDirectory, const std::string& json);
+
+// A save of a player who has had every lesson: runs that are not about a lesson play the game as
+// it plays after them (and the super punch button works from its first charge).
+inline const char* const kLessonsDone =
+    R"({"Tutorials":{"BaseTutorialCompleted":true,"UpgradeTutorialComplete":true,)"
+    R"("SuperPunchTutorialComplete":true}})";
+
 } // namespace GameTesting

@@ -72,8 +72,10 @@ TEST_F(Screenshots, StartScreenShowsTheLevelAndThePrompt) {
 }
 
 TEST_F(Screenshots, AFightShowsThePlayerEnemiesAndTheHud) {
-    // The bot taps to start and fights; about 10 s in, level 1 is in its second stage.
-    const Platform::Image image = Shoot("fight", "--autoplay 1 --seed 1 --frames 600");
+    // The bot taps to start and fights; about 10 s in, level 1 is in its second stage (frames
+    // counted for a player who has had the lessons: a new one pauses for the first).
+    const Platform::Image image =
+        Shoot("fight", "--autoplay 1 --seed 1 --frames 600", GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, {0, 0, 1, 1}, PlayerShirt), 150);
     const int enemies = CountPixels(image, {0, 0, 1, 1}, EnemyRed) +
@@ -112,7 +114,8 @@ TEST_F(Screenshots, TheStartScreenShowsTheShopWithAnAffordableAndAnUnaffordableU
 
 // Level 1 won: the reward pop-up with the wheel whose arrow swings over its coloured sections.
 TEST_F(Screenshots, TheWinScreenShowsTheMultiplierWheel) {
-    const Platform::Image image = ShootFinishScreen("win", "win", "--autoplay 1 --seed 1 --frames 1700");
+    const Platform::Image image =
+        ShootFinishScreen("win", "win", "--autoplay 1 --seed 1 --frames 1700", GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     const Region wheel{0.15f, 0.2f, 0.85f, 0.45f};
     EXPECT_GT(CountPixels(image, wheel, WheelBlue), 1000);
@@ -124,7 +127,8 @@ TEST_F(Screenshots, TheWinScreenShowsTheMultiplierWheel) {
 
 // Level 1 lost: the revive offer.
 TEST_F(Screenshots, TheLoseScreenOffersTheRevive) {
-    const Platform::Image image = ShootFinishScreen("lose", "lose", "--autoplay 1 --seed 1 --frames 3300");
+    const Platform::Image image =
+        ShootFinishScreen("lose", "lose", "--autoplay 1 --seed 1 --frames 3300", GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, {0.2f, 0.4f, 0.8f, 0.55f}, OfferGreen), 2000);
     // Its dark label.
@@ -135,7 +139,8 @@ TEST_F(Screenshots, TheLoseScreenOffersTheRevive) {
 
 TEST_F(Screenshots, AFightShowsHealthBarsADamageNumberAnArrowAndTheProgressBar) {
     // The README's picture: level 1's second stage, an enemy just hit, another coming in from the right.
-    const Platform::Image image = Shoot("feedback", "--autoplay 1 --seed 1 --frames 600");
+    const Platform::Image image =
+        Shoot("feedback", "--autoplay 1 --seed 1 --frames 600", GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, {0, 0.3f, 1, 0.75f}, Near(62, 224, 90)), 200) << "the player's green bar";
     EXPECT_GT(CountPixels(image, {0, 0.3f, 1, 0.75f}, Near(255, 59, 48)), 20) << "an enemy's red bar";
@@ -197,10 +202,10 @@ TEST_F(Screenshots, TheComboEditorShowsTheDraggedComboInItsSlotAndPlaysItsPrevie
     EXPECT_LT(CountPixels(image, cell0, brawlerOrange), 20) << "the inventory cell it came from is empty";
 }
 
-// Level 1 won on a fresh save: the bar toward the first combo fills its first half.
+// Level 1 won on a save with the lessons done: the bar toward the first combo fills its first half.
 TEST_F(Screenshots, TheWinScreenShowsTheProgressTowardTheNextCombo) {
-    const Platform::Image image =
-        ShootFinishScreen("combo-progress", "win", "--autoplay 1 --seed 1 --frames 1380");
+    const Platform::Image image = ShootFinishScreen(
+        "combo-progress", "win", "--autoplay 1 --seed 1 --frames 1380", GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     auto fillGreen = [](int r, int g, int b) { return g > 200 && r > 100 && r < 150 && b > 120 && b < 160; };
     auto barDark = [](int r, int g, int b) { return r < 60 && g < 60 && b < 60; };

@@ -44,10 +44,10 @@ protected:
 #endif
     }
     // The bot stays on the finish screen (and with "lose" lets the enemies win) for the picture.
-    Platform::Image ShootFinishScreen(const std::string& name, const char* pose,
-                                      const std::string& arguments) {
+    Platform::Image ShootFinishScreen(const std::string& name, const char* pose, const std::string& arguments,
+                                      const std::string& save = "") {
         ::setenv("BRAKKA_BOT_POSE", pose, 1);
-        Platform::Image image = Shoot(name, arguments);
+        Platform::Image image = Shoot(name, arguments, save);
         ::unsetenv("BRAKKA_BOT_POSE");
         return image;
     }
@@ -57,10 +57,7 @@ protected:
                           const std::string& save = "") {
         const auto dir = GameTesting::FreshDirectory(name);
         const auto file = dir / (name + ".png");
-        if (!save.empty()) {
-            std::filesystem::create_directories(dir / "data" / "Prog");
-            std::ofstream(dir / "data" / "Prog" / "SData.json") << save;
-        }
+        if (!save.empty()) GameTesting::WriteSave(dir / "data", save);
         const auto run = GameTesting::RunProgram(
             "--headless " + arguments + " --screenshot '" + file.string() + "'", dir / "data");
         EXPECT_EQ(run.exitCode, 0) << run.output;

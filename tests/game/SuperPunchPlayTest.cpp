@@ -51,9 +51,12 @@ protected:
         if (sink) std::fclose(sink);
         Brakka::GameSaver::ForgetLoadedRecord();
     }
-    // The game from its start, at the saved level (0-based).
+    // The game from its start, at the saved level (0-based), for a player who has had the lessons
+    // (the button works from the first charge).
     void StartAtLevel(int level) {
         Brakka::GameSaver::Save().LevelInfo.Level = level;
+        Brakka::GameSaver::Save().Tutorials.BaseTutorialCompleted = true;
+        Brakka::GameSaver::Save().Tutorials.SuperPunchTutorialComplete = true;
         Platform::SceneManager::LoadSceneNow("Game", Platform::LoadSceneMode::Single);
     }
     Brakka::SuperPunchHolder* Holder() {

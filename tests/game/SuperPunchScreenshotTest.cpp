@@ -1,5 +1,6 @@
 // Screenshots of the super punch in a window: the lit button, and the super move's burst.
-// The bot charges the super punch in level 1; each run ends at its moment of play.
+// The bot charges the super punch in level 1 (for the super move, as a player who has had the
+// lesson); each run ends at its moment of play.
 
 #include "Screenshots.h"
 
@@ -34,7 +35,8 @@ TEST_F(Screenshots, TheChargedSuperPunchButtonGlows) {
 }
 
 TEST_F(Screenshots, TheSuperMoveBurstsOverTheArena) {
-    const Platform::Image image = Shoot("super-move", "--autoplay 1 --seed 1 --screenshot-at super-move");
+    const Platform::Image image =
+        Shoot("super-move", "--autoplay 1 --seed 1 --screenshot-at super-move", GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, kArena, BurstCyan), 3000) << "the burst of the super move";
     EXPECT_LT(CountPixels(image, kButton, GlowOrange), 500) << "the pressed button is dark again";

@@ -126,8 +126,6 @@ TEST_F(GameSaverTest, ADamagedFileIsKeptAsABackupAndPlayStartsFromDefaults) {
         {R"({"LevelInfo":7})", "LevelInfo"},
         {R"({"RunNumber":5000000000})", "RunNumber"},
         {R"({"UnlockedCombos":[0,true]})", "UnlockedCombos[1]"},
-        {R"({"Tutorials":{"InventoryTutorialsCompletion":{"a":1}}})",
-         "Tutorials.InventoryTutorialsCompletion"},
         // Hostile files: each once aborted the program, loaded as infinity or took minutes.
         {R"({"Currency":1e400})", "not valid JSON"},
         {R"({"EnemyUpgrade":{"DamageCoef":1e308}})", "EnemyUpgrade.DamageCoef: expected a finite number"},
@@ -151,6 +149,88 @@ TEST_F(GameSaverTest, ADamagedFileIsKeptAsABackupAndPlayStartsFromDefaults) {
         GameSaver::SaveChanged();
         Restart();
         EXPECT_EQ(GameSaver::Save().Currency, 7);
+        Restart();
+    }
+}
+
+// The tutorials' flags are worth less than the rest of the save: a value of the wrong kind there
+// is repaired to the nearest sound one, with one error naming it, and everything else is kept.
+TEST_F(GameSaverTest, AWrongKindInTheTutorialsIsRepairedAndTheRestOfTheSaveKept) {
+    const auto tutorials = [](bool base, bool upgrade, int current, std::vector<bool> completion,
+                              bool super) {
+        TutorialsInfo t;
+        t.BaseTutorialCompleted = base;
+        t.UpgradeTutorialComplete = upgrade;
+        t.CurrentInventoryTutorial = current;
+        t.InventoryTutorialsCompletion = std::move(completion);
+        t.SuperPunchTutorialComplete = super;
+        return t;
+    };
+    struct Case {
+        std::string tutorials;
+        TutorialsInfo expected;
+        std::vector<const char*> named; // one error for each
+    };
+    std::string manyTrues = "[true";
+    for (int i = 1; i < 1500; ++i)
+        manyTrues += ",true";
+    manyTrues += "]";
+    const Case cases[] = {
+        {R"({"BaseTutorialCompleted":1,"UpgradeTutorialComplete":"true","SuperPunchTutorialComplete":0})",
+         tutorials(true, true, 0, {}, false),
+         {"Tutorials.BaseTutorialCompleted: expected true or false; using true",
+          "Tutorials.UpgradeTutorialComplete: expected true or false; using true",
+          "Tutorials.SuperPunchTutorialComplete: expected true or false; using false"}},
+        {R"({"SuperPunchTutorialComplete":"yes","BaseTutorialCompleted":[true]})",
+         tutorials(false, false, 0, {}, false),
+         {"Tutorials.BaseTutorialCompleted", "Tutorials.SuperPunchTutorialComplete"}},
+        {R"({"CurrentInventoryTutorial":2.6})",
+         tutorials(false, false, 3, {}, false),
+         {"Tutorials.CurrentInventoryTutorial: expected an integer; using 3"}},
+        {R"({"CurrentInventoryTutorial":"2"})",
+         tutorials(false, false, 2, {}, false),
+         {"Tutorials.CurrentInventoryTutorial"}},
+        {R"({"CurrentInventoryTutorial":{"a":1}})",
+         tutorials(false, false, 0, {}, false),
+         {"Tutorials.CurrentInventoryTutorial: expected an integer; using 0"}},
+        {R"({"CurrentInventoryTutorial":5000000000})",
+         tutorials(false, false, 2147483647, {}, false),
+         {"Tutorials.CurrentInventoryTutorial: integer out of range"}},
+        {R"({"CurrentInventoryTutorial":2,"InventoryTutorialsCompletion":{"a":1}})",
+         tutorials(false, false, 2, {}, false),
+         {"Tutorials.InventoryTutorialsCompletion: expected an array"}},
+        {R"({"InventoryTutorialsCompletion":[true,0,"x",1,"false"]})",
+         tutorials(false, false, 0, {true, false, false, true, false}, false),
+         {"Tutorials.InventoryTutorialsCompletion[1]", "Tutorials.InventoryTutorialsCompletion[2]",
+          "Tutorials.InventoryTutorialsCompletion[3]", "Tutorials.InventoryTutorialsCompletion[4]"}},
+        {R"({"InventoryTutorialsCompletion":)" + manyTrues + "}",
+         tutorials(false, false, 0, std::vector<bool>(1024, true), false),
+         {"Tutorials.InventoryTutorialsCompletion: the list holds 1500 items, more than 1024; using the "
+          "first 1024"}},
+        {R"("lots")", TutorialsInfo{}, {"Tutorials: expected an object; using the defaults"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tutorials.substr(0, 80));
+        WriteText("Prog/SData.json",
+                  R"({"Currency":40,"LevelInfo":{"PassThrough":3},"Tutorials":)" + c.tutorials + "}");
+        Platform::LogCapture log;
+        const BrakkaSave& save = GameSaver::Save();
+        EXPECT_EQ(save.Tutorials, c.expected);
+        EXPECT_EQ(save.Currency, 40) << "the rest of the save is kept";
+        EXPECT_EQ(save.LevelInfo.PassThrough, 3);
+        EXPECT_FALSE(Exists("Prog/SData.json.damaged")) << "nothing to recover by hand";
+        ASSERT_EQ(log.Count(Platform::LogLevel::Error), static_cast<int>(c.named.size()));
+        for (std::size_t i = 0; i < c.named.size(); ++i) {
+            EXPECT_EQ(log.Entries()[i].message.rfind("save record, ", 0), 0u) << log.Entries()[i].message;
+            EXPECT_NE(log.Entries()[i].message.find(c.named[i]), std::string::npos)
+                << log.Entries()[i].message;
+        }
+        // The repaired record saves and loads like any other, without a word.
+        GameSaver::SaveChanged();
+        Restart();
+        Platform::LogCapture again;
+        EXPECT_EQ(GameSaver::Save().Tutorials, c.expected);
+        EXPECT_EQ(again.Count(Platform::LogLevel::Error), 0);
         Restart();
     }
 }
