@@ -68,6 +68,7 @@ void AnimationDamage::OnDestroy() {
     }
     if (auto* trigger = _subscribedTrigger.Get()) trigger->OnTriggered().RemoveListener(this);
     _currentSystems.clear();
+    _fallenSystems.clear();
 }
 
 void AnimationDamage::HealthSystemTriggered(Platform::Collider& collider, bool isEnter) {
@@ -77,12 +78,19 @@ void AnimationDamage::HealthSystemTriggered(Platform::Collider& collider, bool i
     if (isEnter) {
         AddTargetHealthSystem(system);
     } else {
-        std::erase_if(_currentSystems, [system](const auto& entry) { return entry.Get() == system; });
+        const auto isSystem = [system](const auto& entry) { return entry.Get() == system; };
+        std::erase_if(_currentSystems, isSystem);
+        std::erase_if(_fallenSystems, isSystem);
     }
 }
 
 void AnimationDamage::AddTargetHealthSystem(BrakkaHealthSystem* system) {
     if (!system) return;
+    std::erase_if(_fallenSystems, [system](const auto& entry) { return entry.Get() == system; });
+    Admit(system);
+}
+
+void AnimationDamage::Admit(BrakkaHealthSystem* system) {
     // A fighter's own colliders may sit inside its own damage trigger; it never hits itself.
     if (&system->GetGameObject() == &GetGameObject()) return;
     const bool present = std::any_of(_currentSystems.begin(), _currentSystems.end(),
@@ -110,9 +118,25 @@ void AnimationDamage::ActionUpdate(BaseAction* /*action*/, float time) {
 }
 
 void AnimationDamage::DropGoneSystems() {
-    std::erase_if(_currentSystems, [](const auto& entry) {
+    const auto gone = [](const BrakkaHealthSystem* system) {
+        return !system || system->GetGameObject().IsDestroying();
+    };
+    // A fighter that fell in reach and got up again (a revived player) is in reach once more: it
+    // never left the trigger, so no enter will report it. Left out, it could never be hit again by
+    // this fighter while it stays put, and a fight can stall for good.
+    std::erase_if(_fallenSystems, [this, &gone](const auto& entry) {
+        BrakkaHealthSystem* system = entry.Get();
+        if (gone(system)) return true;
+        if (!system->IsAlive()) return false;
+        Admit(system);
+        return true;
+    });
+    std::erase_if(_currentSystems, [this, &gone](const auto& entry) {
         const BrakkaHealthSystem* system = entry.Get();
-        return !system || system->GetGameObject().IsDestroying() || !system->IsAlive();
+        if (gone(system)) return true;
+        if (system->IsAlive()) return false;
+        _fallenSystems.push_back(entry);
+        return true;
     });
 }
 

@@ -66,8 +66,11 @@ private:
     void DealCurrentHit();
     bool StandsInFront(const HealthSystems::BrakkaHealthSystem& victim) const;
     void DropGoneSystems();
+    void Admit(HealthSystems::BrakkaHealthSystem* system);
 
     std::vector<Platform::Ref<HealthSystems::BrakkaHealthSystem>> _currentSystems;
+    // Fighters that fell inside the trigger and have not left it: out of reach while down.
+    std::vector<Platform::Ref<HealthSystems::BrakkaHealthSystem>> _fallenSystems;
     std::vector<Platform::Ref<HealthSystems::BrakkaHealthSystem>> _victims; // the copy a hit walks
     bool _dealingHit = false;
     int _currentDamageAppliedCount = 0;

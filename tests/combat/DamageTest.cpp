@@ -4,6 +4,7 @@
 #include "combat/health/BrakkaHealthSystem.h"
 #include "combat/stages/FirstLevelScenarioStage.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "tests/combat/CombatTest.h"
 
 #include <vector>
@@ -117,6 +118,31 @@ TEST_F(DamageTest, ADeadVictimIsDroppedBeforeTheNextHit) {
     damage->ActionUpdate(jab.get(), 0.3f);
     EXPECT_FALSE(weak.IsAlive());
     damage->ActionUpdate(jab.get(), 0.6f);
+    EXPECT_EQ(damage->TargetCount(), 1);
+}
+
+TEST_F(DamageTest, AVictimThatGetsUpInsideTheTriggerIsInReachAgain) {
+    // Two fighters fall in reach and are dropped by the next hit; both get up (a revive), but only
+    // the one still standing in the trigger is in reach: the other left it while it was down.
+    BrakkaHealthSystem& stays = Victim(1, 5);
+    BrakkaHealthSystem& leaves = Victim(1, 5);
+    auto* leavesBody = leaves.GetGameObject().AddComponent<CapsuleCollider>();
+    damage->ActionStart(jab.get());
+    damage->ActionUpdate(jab.get(), 0.3f);
+    ASSERT_FALSE(stays.IsAlive());
+    ASSERT_FALSE(leaves.IsAlive());
+    damage->ActionUpdate(jab.get(), 0.6f);
+    EXPECT_EQ(damage->TargetCount(), 0) << "the fallen are out of reach";
+    damage->HealthSystemTriggered(*leavesBody, false);
+
+    HealthSystems::HealthConfig config;
+    config.MaxHealth = 100;
+    stays.Initialize(config);
+    leaves.Initialize(config);
+    damage->ActionStart(jab.get());
+    damage->ActionUpdate(jab.get(), 0.3f);
+    EXPECT_FLOAT_EQ(stays.Health(), 95) << "it never left the trigger, so no enter will bring it back";
+    EXPECT_FLOAT_EQ(leaves.Health(), 100);
     EXPECT_EQ(damage->TargetCount(), 1);
 }
 

@@ -6,7 +6,9 @@
 #include "combat/damage/AnimationDamage.h"
 #include "combat/health/BrakkaHealthSystem.h"
 #include "combos/notifications/NotificationsManager.h"
+#include "fighters/MotionSolver.h"
 #include "fighters/Unit.h"
+#include "fighters/death/ObjectPhysicsSwitch.h"
 #include "fighters/input/PlayerInputHandler.h"
 #include "flow/revive/ReviveChecker.h"
 #include "flow/revive/ReviveLogic.h"
@@ -80,6 +82,25 @@ TEST_F(ReviveTest, TheFighterGetsUpInvulnerableAndLaterAtFullHealth) {
     EXPECT_FALSE(Health().God());
     EXPECT_TRUE(Health().IsAlive());
     EXPECT_FLOAT_EQ(Health().Health(), Health().MaxHealth());
+}
+
+TEST_F(ReviveTest, AFighterStandingOverTheRevivedPlayerCanHitItAgain) {
+    // As in the game, the fallen player keeps its hit box, so it never leaves the killer's trigger.
+    Get<Brakka::RagdollAnimatedSwitch>(player->GetTransform().Find("Ragdoll")->GetGameObject())
+        ._disableOnRagdoll.clear();
+    Kill();
+    Get<Brakka::MotionSolver>(*killer).RotateToSide(Brakka::MotionSolver::LookSide::Left); // stays facing it
+    logic->Revive();
+    // The killer's next swing lands while the player is still down (invulnerable, not yet alive):
+    // the player drops out of its reach but never leaves its damage trigger.
+    auto& damage = Get<Brakka::AnimationDamage>(*killer);
+    damage.ActionStart(cross.get());
+    damage.ActionUpdate(cross.get(), 0.5f);
+    StepSeconds(1.2f);
+    ASSERT_TRUE(Health().IsAlive());
+    damage.ActionStart(cross.get());
+    damage.ActionUpdate(cross.get(), 0.5f);
+    EXPECT_LT(Health().Health(), Health().MaxHealth()) << "up again in the killer's reach, it can be hit";
 }
 
 TEST_F(ReviveTest, ASecondDeathOffersNoReviveAndFallsAgain) {
