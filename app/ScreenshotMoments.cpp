@@ -3,6 +3,7 @@
 #include "app/SceneQueries.h"
 #include "combat/superpunch/SuperPunchButton.h"
 #include "combat/superpunch/SuperPunchHolder.h"
+#include "combos/editor/IconDragManager.h"
 #include "fighters/PlayerUnit.h"
 #include "presentation/combo/ComboReadout.h"
 #include "presentation/effects/HitImpact.h"
@@ -14,20 +15,25 @@ constexpr const char* kSuperLit = "super-lit";
 constexpr const char* kSuperMove = "super-move";
 constexpr const char* kCombo = "combo";
 constexpr const char* kImpact = "impact";
+constexpr const char* kEditorTutorial = "editor-tutorial";
 // A chain long enough that the counter shows, past its first move.
 constexpr int kComboHits = 3;
 // The glow has grown into view by then, before a quick thumb has pressed it.
 constexpr int kLitFrames = 6;
 // Half-way through the blow, the burst fills the arena.
 constexpr float kSuperMoveTime = 0.45f;
+// The tutorial's hand has breathed once, before a quick player has picked the icon up.
+constexpr int kTutorialFrames = 6;
 } // namespace
 
 bool ScreenshotMoment::IsKnown(const std::string& name) {
-    return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact;
+    return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact ||
+           name == kEditorTutorial;
 }
 
 std::string ScreenshotMoment::KnownNames() {
-    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact;
+    return std::string(kSuperLit) + ", " + kSuperMove + ", " + kCombo + ", " + kImpact + ", " +
+           kEditorTutorial;
 }
 
 bool ScreenshotMoment::Reached() {
@@ -35,6 +41,7 @@ bool ScreenshotMoment::Reached() {
     if (_name == kSuperMove) return SuperMoveUnderway();
     if (_name == kCombo) return ComboShowing();
     if (_name == kImpact) return EnemyStruck();
+    if (_name == kEditorTutorial) return EditorTutorialDragShowing();
     return false;
 }
 
@@ -69,6 +76,12 @@ bool ScreenshotMoment::EnemyStruck() const {
         if (impact->IsFlashing() && impact->IsHeld()) return true;
     }
     return false;
+}
+
+bool ScreenshotMoment::EditorTutorialDragShowing() {
+    // The editor tutorial's step that hands over a combo icon to carry onto a slot.
+    _framesSeen = FindAll<TutorialInventoryIconDragManager>().empty() ? 0 : _framesSeen + 1;
+    return _framesSeen >= kTutorialFrames;
 }
 
 } // namespace Brakka

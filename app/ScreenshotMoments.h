@@ -7,7 +7,8 @@ namespace Brakka {
 // Moments of play at which --screenshot-at ends the run (and so takes its screenshot), so that a
 // picture shows them whatever the content's timing: "super-lit" (the super punch button glows,
 // a few frames after it lit), "super-move" (the super move half-way through its blow), "combo" (a
-// chain of three landed blows) and "impact" (a blow landing on an enemy).
+// chain of three landed blows), "impact" (a blow landing on an enemy) and "editor-tutorial" (the
+// combo editor's tutorial asks to drag a combo onto a slot).
 class ScreenshotMoment {
 public:
     static bool IsKnown(const std::string& name);
@@ -22,6 +23,7 @@ private:
     bool SuperMoveUnderway() const;
     bool ComboShowing() const;
     bool EnemyStruck() const;
+    bool EditorTutorialDragShowing();
 
     std::string _name;
     int _framesSeen = 0;

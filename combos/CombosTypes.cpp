@@ -12,6 +12,7 @@
 #include "combos/preview/PreviewStarters.h"
 #include "combos/preview/RvComboContainer.h"
 #include "combos/preview/RvComboIcon.h"
+#include "combos/tutorials/EditorTutorialTypes.h"
 #include "combos/unlock/ComboProgressBar.h"
 #include "combos/unlock/ComboUnlockManager.h"
 #include "combos/unlock/NewComboNotification.h"
@@ -75,6 +76,7 @@ void RegisterCombosTypes() {
     RegisterUnlockTypes(registry);
     RegisterEditorTypes(registry);
     RegisterPreviewTypes(registry);
+    RegisterEditorTutorialTypes(registry);
 }
 
 } // namespace Brakka

@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (  # noqa: E402
-    clips, combo_progress, feedback, feel, finish_screens, fighters, moves, preview_stage, rig, scenes, shop, superpunch)
+    clips, combo_progress, editor_tutorials, feedback, feel, finish_screens, fighters, moves, preview_stage, rig, scenes, shop, superpunch)
 
 
 def write(root, relative, data):
@@ -72,7 +72,7 @@ def write_shop(out):
     write(out, f"assets/materials/{shop.PARTICLE_MATERIAL}.json", shop.particle_material())
 def write_combo_sprites(out):
     os.makedirs(os.path.join(out, "sprites"), exist_ok=True)
-    for name, png in combo_progress.sprites().items():
+    for name, png in {**combo_progress.sprites(), **editor_tutorials.sprites()}.items():
         with open(os.path.join(out, "sprites", f"{name}.png"), "wb") as f:
             f.write(png)
 
@@ -153,10 +153,10 @@ def main():
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
-    write(out, "scenes/Game.json",
+    write(out, "scenes/Game.json", editor_tutorials.add_to_game_scene(
           feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
               superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))),
-              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS]))
+              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS])))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
     write(out, "templates/combos/PreviewFighter.json", preview_stage.fighter_template())
