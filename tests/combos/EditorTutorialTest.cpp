@@ -1,9 +1,15 @@
 // The combo editor's tutorials: when each starts, its steps through pointer events and buttons,
 // what the save keeps, and the repair of a damaged record.
 
+#include "combos/CombosTypes.h"
 #include "combos/tutorials/InventoryTutorialRecord.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/ContentLoader.h"
 #include "platform/core/Storage.h"
 #include "tests/combos/EditorTutorialFixture.h"
+#include "utilities/activatable/ActivationTypes.h"
+
+#include <nlohmann/json.hpp>
 
 #include <ostream>
 #include <string>
@@ -234,6 +240,33 @@ TEST_F(EditorTutorialTest, ADamagedSaveFileIsRepairedWhenTheTutorialsAreMadeAndI
     EXPECT_EQ(GameSaver::Save().Tutorials.CurrentInventoryTutorial, 3);
     EXPECT_EQ(GameSaver::Save().Tutorials.InventoryTutorialsCompletion,
               std::vector<bool>({true, true, false}));
+}
+
+// A tutorial that could start and never finish is refused with the content.
+TEST_F(EditorTutorialTest, ATutorialWithoutScreensOrWithAMissingOneIsAContentError) {
+    RegisterCombosTypes();
+    Tovel::Activation::RegisterActivationTypes();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([])", "a tutorial needs at least one screen"},
+        {R"(["Hero", null])", "screen 1 is missing"},
+    };
+    for (const auto& [screens, message] : cases) {
+        SCOPED_TRACE(message);
+        const std::string json =
+            std::string(R"({"objects":[{"name":"Hero","components":[{"type":"Activatable"},)") +
+            R"({"type":"InventoryTutorialLogic","_tutorialScreens":[{"TutorialScreensList":["Hero"]},)" +
+            R"({"TutorialScreensList":)" + screens + "}]}]}]}";
+        try {
+            Platform::Scene& scene = GetWorld().CreateScene("Bad", -1);
+            Platform::ContentLoader::LoadSceneFromJson(nlohmann::json::parse(json), "scenes/Bad.json", scene,
+                                                       GetWorld());
+            ADD_FAILURE() << "expected a content error";
+        } catch (const Platform::ContentError& e) {
+            EXPECT_EQ(e.ObjectPath(), "Hero") << e.what();
+            EXPECT_EQ(e.Field(), "components[1]._tutorialScreens[1]") << e.what();
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace
