@@ -44,7 +44,8 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
         {{"--seed", "99999999999"}, "option --seed needs a whole number"},
         {{"--data-dir", ""}, "option --data-dir needs a path"},
         {{"--screenshot-at", "later"},
-         "option --screenshot-at needs one of super-lit, super-move, combo, impact, not 'later'"},
+         "option --screenshot-at needs one of super-lit, super-move, combo, impact, editor-tutorial, not "
+         "'later'"},
         {{"--bot-skill", "godlike"}, "needs novice, average or expert, not 'godlike'"},
         {{"--level", "0"}, "option --level needs a level number from 1 or 'bonus', not '0'"},
         {{"--record", ""}, "option --record needs a path"},
