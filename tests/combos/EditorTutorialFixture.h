@@ -55,17 +55,9 @@ protected:
     int completions = 0;
 
 private:
-    // Places are offsets from the parent's centre; the screens fill the 800 x 600 screen.
+    // The screens fill the 800 x 600 screen; places inside them are offsets from its centre.
     static Platform::Vector2 FromCentre(Platform::Vector2 screenPoint) {
         return screenPoint - Platform::Vector2{400, 300};
-    }
-    Platform::GameObject& Rect(const std::string& name, Platform::Transform& parent, Platform::Vector2 offset,
-                               Platform::Vector2 size) {
-        Platform::GameObject& object = CreateObject(name, &parent);
-        auto* rect = object.AddComponent<Platform::RectTransform>();
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(offset);
-        return object;
     }
     Tovel::Activation::Activatable& MakeScreen(const std::string& name, Platform::Transform& parent) {
         Platform::GameObject& screen = Rect(name, parent, {0, 0}, {800, 600});
