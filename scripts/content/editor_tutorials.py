@@ -20,15 +20,15 @@ TUTORIALS = [
     {"slot": 1,
      "icon": ("A new combo!", "It waits here, in your inventory"),
      "slot_text": ("Equip it", "Drag it into the empty slot"),
-     "close": ("Well done!", "Your fighter plays the slots in order. Tap Done")},
+     "close": ("Well done!", "Slots play in order. Tap Done")},
     {"slot": 2,
      "icon": ("Another combo", "Every combo you unlock lands here"),
      "slot_text": ("Make it longer", "Drag it into the next slot"),
-     "close": ("Three combos", "A longer sequence, more ways to win. Tap Done")},
+     "close": ("Three combos", "Longer chains, more power. Tap Done")},
     {"slot": 3,
      "icon": ("One more combo", "Your last slot is still free"),
      "slot_text": ("Fill the sequence", "Drag it into the last slot"),
-     "close": ("A full sequence", "Drag combos between slots any time. Tap Done")},
+     "close": ("A full sequence", "Swap slots any time. Tap Done")},
 ]
 
 
@@ -93,7 +93,7 @@ def _hand(pos):
 
 def _texts(title, line):
     return [cp._label("TutorialTitle", title, 80, (0, 700), color=GOLD, box=(1000, 110)),
-            cp._label("TutorialText", line, 52, (0, 600), box=(1000, 90))]
+            cp._label("TutorialText", line, 50, (0, 600), box=(1000, 90))]
 
 
 def _screen(path, name, children):
