@@ -154,11 +154,11 @@ def close_screen(path, texts):
     return _screen(path, "PressDone", _texts(*texts) + [done, _hand(DONE_POSITION)])
 
 
-def tutorial(number, spec):
+def tutorial(number, row):
     path = f"{LOGIC}/Tutorial{number}"
     return {"name": f"Tutorial{number}", "components": [cp._fill_rect()], "children": [
-        icon_screen(path, spec["icon"]), slot_screen(path, spec["slot"], spec["slot_text"]),
-        close_screen(path, spec["close"])]}
+        icon_screen(path, row["icon"]), slot_screen(path, row["slot"], row["slot_text"]),
+        close_screen(path, row["close"])]}
 
 
 def tutorials_object():
@@ -168,7 +168,7 @@ def tutorials_object():
     return {"name": "Tutorials", "components": [
         cp._fill_rect(),
         {"type": "InventoryTutorialLogic", "_inventory": cp.EDITOR, "_tutorialScreens": screens}],
-        "children": [tutorial(n, spec) for n, spec in enumerate(TUTORIALS, start=1)]}
+        "children": [tutorial(n, row) for n, row in enumerate(TUTORIALS, start=1)]}
 
 
 def _find(objects, path):
