@@ -58,6 +58,9 @@ private:
     // The combo editor on the start screen: opened now and then, a new combo dragged into a slot.
     bool UseComboEditor(double now);
     bool DragIntoSequence(double now);
+    // An editor tutorial's screen: the bot does what it asks (AutoplayCombos.cpp).
+    bool FollowEditorTutorial(double now);
+    void ReportEditorTutorial();
     void Drag(Platform::Vector2 from, Platform::Vector2 to);
     void FeedPendingPointer();
     // The lessons' screens, followed as a new player would (AutoplayTutorials.cpp).
@@ -120,6 +123,7 @@ private:
     struct EditorVisit {
         bool decided = false, open = false, dragged = false;
         int combo = -1, slot = -1;
+        bool tutorialReported = false;
     } _editor;
     struct PendingPointer {
         long frame;

@@ -2,9 +2,13 @@
 // then watches the video that unlocks an offered combo.
 
 #include "app/AutoplayBot.h"
+#include "app/SceneQueries.h"
 
 #include "combat/combos/ComboSequenceHandler.h"
 #include "combos/editor/ComboInventory.h"
+#include "combos/editor/IconDragManager.h"
+#include "combos/editor/IconDropAreas.h"
+#include "combos/tutorials/InventoryTutorialLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -126,8 +130,59 @@ bool AutoplayBot::DragIntoSequence(double now) {
     return true;
 }
 
+namespace {
+InventoryTutorialLogic* EditorTutorial() {
+    const auto& logics = FindAll<InventoryTutorialLogic>();
+    return logics.empty() ? nullptr : logics.front();
+}
+
+// The drop place that a tutorial screen offers: the slot's copy above the dimmed editor, the one
+// a finger can reach.
+IconDropToSequenceManager* TutorialDropPlace() {
+    for (IconDropToSequenceManager* drop : FindAll<IconDropToSequenceManager>()) {
+        if (Pressable(drop->GetGameObject())) return drop;
+    }
+    return nullptr;
+}
+} // namespace
+
+void AutoplayBot::ReportEditorTutorial() {
+    const InventoryTutorialLogic* logic = EditorTutorial();
+    if (_editor.tutorialReported || !logic || !logic->Completed()) return;
+    _editor.tutorialReported = true;
+    std::fprintf(_out, "editor tutorial %d: done\n", logic->CurrentTutorialNumber() + 1);
+    std::fflush(_out);
+}
+
+bool AutoplayBot::FollowEditorTutorial(double now) {
+    const InventoryTutorialLogic* logic = EditorTutorial();
+    if (!logic || !logic->Started() || logic->Completed()) return false;
+    const int number = logic->CurrentTutorialNumber() + 1;
+    for (const char* button : {"TutorialNextButton", "TutorialDoneButton"}) {
+        Platform::GameObject* object = FindObject(button);
+        if (!object || !Pressable(*object)) continue;
+        std::fprintf(_out, "editor tutorial %d: %s\n", number, button);
+        std::fflush(_out);
+        return TapObject(*object, now);
+    }
+    // The screen hands over a copy of the new combo's icon: carry it onto the slot it shows.
+    const auto& icons = FindAll<TutorialInventoryIconDragManager>();
+    IconDropToSequenceManager* drop = TutorialDropPlace();
+    if (icons.empty() || !drop || !icons.front()->_image || !drop->_rotationCell) return false;
+    const int combo = icons.front()->_cell ? icons.front()->_cell->CurrentCombo() : -1;
+    std::fprintf(_out, "editor tutorial %d: dragged %s into slot %d\n", number, ComboName(combo),
+                 drop->_rotationCell->CellIndex());
+    std::fflush(_out);
+    Drag(CentreOf(icons.front()->_image->GetGameObject()), CentreOf(drop->GetGameObject()));
+    WaitReaction(now + (kDragFrames + 3) / 60.0);
+    return true;
+}
+
 bool AutoplayBot::UseComboEditor(double now) {
+    ReportEditorTutorial();
     if (FindObject("CloseEditorButton")) {
+        // A tutorial over the editor comes first, as it does for a new player.
+        if (FollowEditorTutorial(now)) return true;
         if (!_editor.dragged) {
             _editor.dragged = true;
             if (DragIntoSequence(now)) return true;

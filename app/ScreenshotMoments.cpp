@@ -8,6 +8,7 @@
 #include "enemies/BossEntrance.h"
 #include "enemies/BossPattern.h"
 #include "enemies/EnemyAI.h"
+#include "combos/editor/IconDragManager.h"
 #include "fighters/PlayerUnit.h"
 #include "fighters/Unit.h"
 #include "fighters/bounds/ScreenToWorldBounds.h"
@@ -59,18 +60,21 @@ const Lesson* LessonNamed(const std::string& name) {
     }
     return nullptr;
 }
+constexpr const char* kEditorTutorial = "editor-tutorial";
 // A chain long enough that the counter shows, past its first move.
 constexpr int kComboHits = 3;
 // The glow has grown into view by then, before a quick thumb has pressed it.
 constexpr int kLitFrames = 6;
 // Half-way through the blow, the burst fills the arena.
 constexpr float kSuperMoveTime = 0.45f;
+// The tutorial's hand has breathed once, before a quick player has picked the icon up.
+constexpr int kTutorialFrames = 6;
 } // namespace
 
 bool ScreenshotMoment::IsKnown(const std::string& name) {
     return name == kSuperLit || name == kSuperMove || name == kCombo || name == kImpact ||
            name == kSlowMotion || name == kBossEntrance || name == kCrowd || name == kBossGuard ||
-           LessonNamed(name);
+           name == kEditorTutorial || LessonNamed(name);
 }
 
 std::string ScreenshotMoment::KnownNames() {
@@ -78,7 +82,7 @@ std::string ScreenshotMoment::KnownNames() {
                         kSlowMotion + ", " + kBossEntrance + ", " + kCrowd + ", " + kBossGuard;
     for (const Lesson& lesson : kLessons)
         names += std::string(", ") + lesson.moment;
-    return names;
+    return names + ", " + kEditorTutorial;
 }
 
 bool ScreenshotMoment::Reached() {
@@ -91,6 +95,7 @@ bool ScreenshotMoment::Reached() {
     if (_name == kCrowd) return CrowdOnScreen();
     if (_name == kBossGuard) return BossGuarding();
     if (const Lesson* lesson = LessonNamed(_name)) return LessonShowing(lesson->screen);
+    if (_name == kEditorTutorial) return EditorTutorialDragShowing();
     return false;
 }
 
@@ -193,6 +198,12 @@ bool ScreenshotMoment::CrowdOnScreen() const {
     for (std::size_t i = 1; i < fighters.size(); ++i)
         if (fighters[i] - fighters[i - 1] < kCrowdGap) return false;
     return true;
+}
+
+bool ScreenshotMoment::EditorTutorialDragShowing() {
+    // The editor tutorial's step that hands over a combo icon to carry onto a slot.
+    _framesSeen = FindAll<TutorialInventoryIconDragManager>().empty() ? 0 : _framesSeen + 1;
+    return _framesSeen >= kTutorialFrames;
 }
 
 } // namespace Brakka

@@ -11,7 +11,8 @@ namespace Brakka {
 // "slow-motion" (the game slowed, its cue fully shown), "boss-entrance" (a boss half-way through its
 // entrance), "boss-guard" (a boss behind its guard), "crowd" (three enemies of three kinds wholly
 // on screen at once, each standing clear of the others and of the player, none in a hit's flash),
-// and the lessons' screens: "basic-tutorial", "super-tutorial" and "shop-tutorial".
+// the lessons' screens: "basic-tutorial", "super-tutorial" and "shop-tutorial", and
+// "editor-tutorial" (the combo editor's tutorial asks to drag a combo onto a slot).
 class ScreenshotMoment {
 public:
     static bool IsKnown(const std::string& name);
@@ -33,6 +34,7 @@ private:
     bool BossGuarding();
     bool CrowdOnScreen() const;
     bool LessonShowing(const char* screen);
+    bool EditorTutorialDragShowing();
 
     std::string _name;
     int _framesSeen = 0;

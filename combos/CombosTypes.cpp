@@ -13,6 +13,7 @@
 #include "combos/preview/RvComboContainer.h"
 #include "combos/preview/RvComboIcon.h"
 #include "combos/tutorials/BasesTutorialLogic.h"
+#include "combos/tutorials/EditorTutorialTypes.h"
 #include "combos/tutorials/ShowUpgradeTutorialOnLevel.h"
 #include "combos/tutorials/SuperPunchTutorial.h"
 #include "combos/tutorials/TapHighlighter.h"
@@ -87,6 +88,7 @@ void RegisterCombosTypes() {
     RegisterEditorTypes(registry);
     RegisterPreviewTypes(registry);
     RegisterTutorialTypes(registry);
+    RegisterEditorTutorialTypes(registry);
 }
 
 } // namespace Brakka

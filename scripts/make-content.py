@@ -17,8 +17,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (  # noqa: E402
-    boss, clips, combo_progress, feedback, feel, finish_screens, fighters, moves, music, preview_stage, rig, scenes,
-    shop, slow_motion_cue, sparks, superpunch, tutorials)
+    boss, clips, combo_progress, editor_tutorials, feedback, feel, finish_screens, fighters, moves, music,
+    preview_stage, rig, scenes, shop, slow_motion_cue, sparks, superpunch, tutorials)
 
 
 def write(root, relative, data):
@@ -79,7 +79,7 @@ def write_shop(out):
 
 
 def write_combo_sprites(out):
-    for name, png in combo_progress.sprites().items():
+    for name, png in {**combo_progress.sprites(), **editor_tutorials.sprites()}.items():
         write_bytes(out, f"sprites/{name}.png", png)
 
 
@@ -174,10 +174,11 @@ def main():
     for name, asset in settings_assets().items():
         write(out, f"assets/{name}.json", asset)
     write_shop(out)
-    write(out, "scenes/Game.json", tutorials.add_to_game_scene(music.add_to_game_scene(slow_motion_cue.add_to_game_scene(
-          boss.decorate_game_scene(feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
-              superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))),
-              scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS]))))))
+    write(out, "scenes/Game.json", editor_tutorials.add_to_game_scene(tutorials.add_to_game_scene(
+          music.add_to_game_scene(slow_motion_cue.add_to_game_scene(boss.decorate_game_scene(
+              feel.add_combo_readout(feel.decorate_game_scene(feedback.decorate_game_scene(
+                  superpunch.add_button_to_hud(scenes.game_scene(), scenes.rect, scenes.text))),
+                  scenes.rect, scenes.text, moves.COMBOS[:moves.PLAYABLE_COMBOS])))))))
     write(out, "templates/economy/MoneyIcon.json", scenes.money_icon_template())
     write(out, "templates/combos/RvComboIcon.json", combo_progress.rv_icon_template())
     write(out, "templates/combos/PreviewFighter.json", preview_stage.fighter_template())

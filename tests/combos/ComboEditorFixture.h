@@ -84,7 +84,7 @@ protected:
     std::shared_ptr<Brakka::ComboDataList> catalogue;
     Platform::GameObject* dragLayer = nullptr;
 
-private:
+    // centre: the offset from the parent's centre.
     Platform::GameObject& Rect(const std::string& name, Platform::Transform& parent, Platform::Vector2 centre,
                                Platform::Vector2 size) {
         Platform::GameObject& object = CreateObject(name, &parent);
@@ -93,6 +93,8 @@ private:
         rect->SetAnchoredPosition(centre);
         return object;
     }
+
+private:
     // The cell's background catches the pointer for its drop area; its icon can be carried.
     template <class Cell, class Drag, class Drop>
     Cell& MakeCell(const std::string& name, Platform::Transform& root, Platform::Vector2 point) {

@@ -45,7 +45,8 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
         {{"--data-dir", ""}, "option --data-dir needs a path"},
         {{"--screenshot-at", "later"},
          "option --screenshot-at needs one of super-lit, super-move, combo, impact, slow-motion, "
-         "boss-entrance, crowd, boss-guard, basic-tutorial, super-tutorial, shop-tutorial, not 'later'"},
+         "boss-entrance, crowd, boss-guard, basic-tutorial, super-tutorial, shop-tutorial, "
+         "editor-tutorial, not 'later'"},
         {{"--bot-skill", "godlike"}, "needs novice, average or expert, not 'godlike'"},
         {{"--level", "0"}, "option --level needs a level number from 1 or 'bonus', not '0'"},
         {{"--record", ""}, "option --record needs a path"},

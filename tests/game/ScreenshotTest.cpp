@@ -179,13 +179,15 @@ TEST_F(Screenshots, RecordWritesEveryFourthFrame) {
 
 namespace {
 
-// The combo editor from a save with combos 0 to 2: the bot opens it (the badge shows a new combo),
-// drags Brawler from the inventory into the second slot, and the preview stage plays it.
+// The combo editor from a save with combos 0 to 2 and its tutorials done: the bot opens it (the
+// badge shows a new combo), drags Brawler from the inventory into the second slot, and the
+// preview stage plays it.
 TEST_F(Screenshots, TheComboEditorShowsTheDraggedComboInItsSlotAndPlaysItsPreview) {
     ::setenv("BRAKKA_BOT_POSE", "editor", 1);
-    const Platform::Image image =
-        Shoot("combo-editor", "--autoplay 1 --seed 1 --frames 300",
-              R"({"UnlockedCombos":[0,1,2],"CombosInRotation":[0,-1,-1,-1],"NewComboUnlocked":true})");
+    const Platform::Image image = Shoot(
+        "combo-editor", "--autoplay 1 --seed 1 --frames 300",
+        R"({"UnlockedCombos":[0,1,2],"CombosInRotation":[0,-1,-1,-1],"NewComboUnlocked":true,)"
+        R"("Tutorials":{"CurrentInventoryTutorial":4,"InventoryTutorialsCompletion":[true,true,true]}})");
     ::unsetenv("BRAKKA_BOT_POSE");
     ASSERT_GT(image.width, 0);
     const Region preview{0.28f, 0.095f, 0.72f, 0.26f};

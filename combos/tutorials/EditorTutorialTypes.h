@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Platform {
+class TypeRegistry;
+}
+
+namespace Brakka {
+
+// The combo editor's tutorials: InventoryTutorialLogic and TutorialCell.
+void RegisterEditorTutorialTypes(Platform::TypeRegistry& registry);
+
+} // namespace Brakka
