@@ -2,8 +2,8 @@
 """The difficulty curve of the campaign, measured by the built-in bot.
 
 Plays every level of the campaign and the bonus level once per seed and bot skill, each play in
-a fresh data directory (so every play starts from a new save at that level), in parallel
-processes, and writes into the output folder:
+a fresh data directory (so every play starts from a new save at that level, past the lessons, as a
+player who has got that far would be), in parallel processes, and writes into the output folder:
 
   report.md    a table per level: plays, win rate with its 95 % interval, median play time,
                median damage taken, median money earned, and the designer's targets checked
@@ -31,6 +31,11 @@ SKILLS = ["novice", "average", "expert"]
 BONUS = "bonus"
 # Ten minutes of game time: a play that takes longer is stuck, and is reported instead of counted.
 MOST_FRAMES = 60 * 600
+# A player who has reached a level has had the lessons: a pending lesson would keep the super punch
+# locked on every level but its own.
+LESSONS_DONE = {"Tutorials": {"BaseTutorialCompleted": True, "UpgradeTutorialComplete": True,
+                              "SuperPunchTutorialComplete": True, "CurrentInventoryTutorial": 4,
+                              "InventoryTutorialsCompletion": [True, True, True]}}
 
 
 def campaign_levels(content):
@@ -44,6 +49,9 @@ def play(brakka, content, level, skill, seed):
     data = tempfile.mkdtemp(prefix="brakka-balance-")
     try:
         plays = os.path.join(data, "plays.jsonl")
+        os.makedirs(os.path.join(data, "save", "Prog"))
+        with open(os.path.join(data, "save", "Prog", "SData.json"), "w") as f:
+            json.dump(LESSONS_DONE, f)
         command = [brakka, "--headless", "--content", content, "--data-dir", os.path.join(data, "save"),
                    "--seed", str(seed), "--level", level, "--bot-skill", skill, "--autoplay", "1",
                    "--autoplay-json", plays, "--frames", str(MOST_FRAMES)]
@@ -129,7 +137,7 @@ def level_title(level):
 
 def write_report(path, rows, levels, skills, seeds, errors, seconds):
     out = ["# Balance report", "",
-           f"{seeds} seeds per level and skill, one play each from a fresh save at that level "
+           f"{seeds} seeds per level and skill, one play each from a fresh save at that level, past the lessons "
            f"({len(rows) and sum(r['plays'] for r in rows)} plays, {seconds:.0f} s of wall time). "
            "Written by `scripts/balance.py`.", "", "## Targets", ""]
     for what, met in targets(rows, levels, skills):
