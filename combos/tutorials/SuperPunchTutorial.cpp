@@ -19,8 +19,16 @@ void SuperPunchTutorial::Describe(Platform::Fields<SuperPunchTutorial>& f) {
 }
 
 void SuperPunchTutorial::Start() {
-    if (GameSaver::Save().LevelInfo.PassThrough != _showOnLevel) return;
     if (TutorialFlags::IsSet(&TutorialsInfo::SuperPunchTutorialComplete)) return;
+    const int passThrough = GameSaver::Save().LevelInfo.PassThrough;
+    if (passThrough > _showOnLevel) {
+        // The lesson's level is behind the player (a save from before the lessons, or that level
+        // won without a single charge): it will not come again, and the button must not stay
+        // locked waiting for it.
+        TutorialFlags::Set(&TutorialsInfo::SuperPunchTutorialComplete);
+        return;
+    }
+    if (passThrough != _showOnLevel) return;
     SuperPunchHolder* holder = _superPunchHolder.Get();
     if (!holder) return;
     if (_tutorialPunchConfig) holder->ForceSetConfig(_tutorialPunchConfig);

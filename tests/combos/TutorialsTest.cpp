@@ -141,9 +141,10 @@ TEST_F(SuperPunchTutorialTest, RunsOnlyOnItsLevelAndOnlyUntilItsWindowWasClosedO
         int passThrough;
         bool closedBefore;
         bool runs;
+        bool doneAfter; // a level past the lesson's counts it as given: the button is not locked
     };
-    for (const Case& c :
-         {Case{1, false, false}, Case{2, false, true}, Case{3, false, false}, Case{2, true, false}}) {
+    for (const Case& c : {Case{1, false, false, false}, Case{2, false, true, true},
+                          Case{3, false, false, true}, Case{2, true, false, true}}) {
         SCOPED_TRACE(testing::Message()
                      << "PassThrough " << c.passThrough << (c.closedBefore ? ", closed" : ""));
         GameSaver::Save().Tutorials.SuperPunchTutorialComplete = c.closedBefore;
@@ -161,7 +162,7 @@ TEST_F(SuperPunchTutorialTest, RunsOnlyOnItsLevelAndOnlyUntilItsWindowWasClosedO
         EXPECT_EQ(Time::TimeScale(), c.runs ? 0.0f : 1.0f);
         lesson->CloseWindow();
         EXPECT_EQ(Time::TimeScale(), 1.0f);
-        EXPECT_EQ(SavedAfterRestart().SuperPunchTutorialComplete, c.runs || c.closedBefore);
+        EXPECT_EQ(SavedAfterRestart().SuperPunchTutorialComplete, c.doneAfter);
         GetWorld().DestroyImmediate(lesson->GetGameObject());
     }
 }
