@@ -180,7 +180,8 @@ def win_screen(base):
         _notification(screen, "Finish", "FinishButton", [
             _button("NextButton", "Next", (0, -650), [dict(GC, method="NextClicked")])], due=True),
     ]
-    return _screen(base, "Level complete!", "#ffd54aff", order, [], [combo_progress.progress_bar(screen)])
+    return _screen(base, "Level complete!", "#ffd54aff", order, [], [combo_progress.progress_bar(screen)],
+                   haptic="Success")
 
 
 def lose_screen(base):
@@ -204,18 +205,28 @@ def lose_screen(base):
             due=True),
     ]
     return _screen(base, "Knocked out", "#ff6b5aff", order,
-                   [{"target": "Controller", "component": "ReviveChecker", "method": "CheckCanRevive"}])
+                   [{"target": "Controller", "component": "ReviveChecker", "method": "CheckCanRevive"}],
+                   haptic="Failure")
 
 
-def _screen(base, title, title_color, order, on_open, components=()):
+def _haptic_on_show(panel, kind):
+    """A pulse of the phone as the panel shows: the hand feels the win or the loss."""
+    return [{"type": "ActivateHaptic", "_type": kind},
+            {"type": "OnEnableDisableEvents",
+             "OnEnbaled": [{"target": panel, "component": "ActivateHaptic", "method": "Activate"}]}]
+
+
+def _screen(base, title, title_color, order, on_open, components=(), haptic=None):
     """A finish screen: its gate shows the panel, then runs the checks and starts the showing."""
     panel = f"{base}/Panel"
+    pulse = _haptic_on_show(panel, haptic) if haptic else []
     listeners = [{"target": panel, "method": "SetActive"}] + on_open + [
         {"target": panel, "component": "NotificationOrder", "method": "Execute"}]
     return {"name": base.rsplit("/", 1)[1], "components": [
         _full(), {"type": "Activatable", "onActivationChanged": listeners}] + list(components),
         "children": [{"name": "Panel", "active": False, "components": [
-            _full(), {"type": "NotificationOrder", "_notificationOrder": [f"{panel}/{o['name']}" for o in order]}],
+            _full(), {"type": "NotificationOrder", "_notificationOrder": [f"{panel}/{o['name']}" for o in order]},
+            *pulse],
             "children": [
                 {"name": "Dim", "components": [_full(), {"type": "UiImage", "_color": "#000000a0"}]},
                 _text("Title", title, 120, (0, 720), color=title_color)] + order}]}
