@@ -284,6 +284,7 @@ void World::DestroyImmediate(Component& component) {
     DisableComponent(component);
     component.StopAllRoutines();
     component._destroyed = true;
+    component._gameObject->ForgetLookups();
     if (component._awoken) component.OnDestroy();
     ++_hierarchyVersion;
     std::erase(component._gameObject->_physicsListeners, &component);
@@ -320,6 +321,7 @@ void World::DestroyTree(GameObject& object) {
         c->StopAllRoutines();
         Unregister(*c);
         c->_destroyed = true;
+        object.ForgetLookups();
         if (c->_awoken) c->OnDestroy();
     }
     ReleaseObject(object);
