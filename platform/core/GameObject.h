@@ -88,6 +88,11 @@ public:
         CollectInChildren<T>(*this, includeInactive, out);
         return out;
     }
+    // The same into a list the caller keeps (cleared first), for callers that must not allocate.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
+        out.clear();
+        CollectInChildren<T>(*this, includeInactive, out);
+    }
     // This object first, then its ancestors.
     template <class T> T* GetComponentInParent() {
         for (Transform* t = &_transform; t; t = t->GetParent()) {
@@ -111,8 +116,10 @@ private:
     template <class T>
     static void CollectInChildren(GameObject& object, bool includeInactive, std::vector<T*>& out) {
         if (!includeInactive && !object._activeInHierarchy) return;
-        for (T* c : object.GetComponents<T>())
-            out.push_back(c);
+        for (const auto& c : object._components) {
+            if (c->_destroyed) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
         for (Transform* child : object._transform.Children()) {
             CollectInChildren<T>(child->GetGameObject(), includeInactive, out);
         }

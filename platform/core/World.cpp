@@ -148,8 +148,16 @@ void World::Propagate(GameObject& object, bool parentActive) {
             c.StopAllRoutines();
         }
     }
-    // Children in sibling order; copy because hooks may re-parent.
-    const std::vector<Transform*> children = object._transform.Children();
+    // Children in sibling order; copied because hooks may re-parent, into a list kept per nesting
+    // level so that showing and hiding allocates nothing once the lists have grown.
+    if (_propagateLists.size() <= _propagateDepth) _propagateLists.emplace_back();
+    std::vector<Transform*>& children = _propagateLists[_propagateDepth];
+    children.assign(object._transform.Children().begin(), object._transform.Children().end());
+    struct Nesting {
+        std::size_t& depth;
+        explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
+        ~Nesting() { --depth; }
+    } nesting(_propagateDepth);
     for (Transform* child : children) {
         if (child->GetParent() == &object._transform) Propagate(child->GetGameObject(), nowActive);
     }
