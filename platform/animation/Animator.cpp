@@ -64,6 +64,8 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     for (std::size_t i = 0; i < _layers.size(); ++i)
         _layers[i].weight = _controller->Layers()[i].defaultWeight;
     _trackBones.clear();
+    _stateBones.clear();
+    _animated.clear();
     if (_bound) Rebind();
 }
 
@@ -112,14 +114,30 @@ void Animator::Rebind() {
     _weightRotation.resize(count);
     _weightScale.resize(count);
     _touched.resize(count);
+    _stateBones.clear();
+    _animated.clear();
     if (!_controller) return;
+    std::vector<unsigned char> moved(count, 0);
     for (const AnimatorLayerData& layer : _controller->Layers()) {
+        auto& perState = _stateBones.emplace_back();
         for (const AnimatorStateData& state : layer.states) {
-            if (!state.clip || _trackBones.count(state.clip.get())) continue;
-            std::vector<int>& bones = _trackBones[state.clip.get()];
-            for (const BoneTrack& track : state.clip->Tracks())
-                bones.push_back(_skeleton.FindBone(track.bone));
+            if (!state.clip) {
+                perState.push_back(nullptr);
+                continue;
+            }
+            const auto [found, made] = _trackBones.try_emplace(state.clip.get());
+            if (made) {
+                for (const BoneTrack& track : state.clip->Tracks())
+                    found->second.push_back(_skeleton.FindBone(track.bone));
+            }
+            for (const int bone : found->second) {
+                if (bone >= 0) moved[static_cast<std::size_t>(bone)] = 1;
+            }
+            perState.push_back(&found->second);
         }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (moved[i]) _animated.push_back(i);
     }
 }
 

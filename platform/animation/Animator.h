@@ -181,6 +181,8 @@ private:
     bool Halted() const { return _halted; }
 
     void EvaluatePose();
+    void BlendLayer(std::size_t bone, float layerWeight);
+    void WriteBone(std::size_t bone);
     void SamplePlayback(int layer, const Playback& playback, float weight);
     void HandRootMotion();
     IAnimatorRootMotionHandler* FindRootMotionHandler();
@@ -205,6 +207,10 @@ private:
     Skeleton _skeleton;
     bool _bound = false;
     std::unordered_map<const AnimationClip*, std::vector<int>> _trackBones;
+    // Per layer and state: its clip's bone per track (null without a clip), looked up once at bind.
+    std::vector<std::vector<const std::vector<int>*>> _stateBones;
+    // The bones some clip of the controller moves, in bone order: the only ones a pose touches.
+    std::vector<std::size_t> _animated;
     std::vector<BonePose> _pose;
     std::vector<Vector3> _accPosition, _accScale;
     std::vector<Vector4> _accRotation;

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Platform {
 
@@ -17,6 +18,11 @@ Vector4 AsVector(const Quaternion& q) {
 }
 Quaternion AsQuaternion(const Vector4& v) {
     return glm::normalize(Quaternion(v.x, v.y, v.z, v.w));
+}
+
+// Bit for bit, so that a skipped write never differs from the write, not even in a zero's sign.
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Clip time in seconds for a normalised time: a loop wraps, a one-shot clip holds its ends.
@@ -31,10 +37,11 @@ void Animator::SamplePlayback(int layer, const Playback& p, float weight) {
     if (p.state < 0 || weight <= 0) return;
     const AnimatorStateData& s =
         _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
-    if (!s.clip) return;
-    const auto found = _trackBones.find(s.clip.get());
-    if (found == _trackBones.end()) return;
-    const std::vector<int>& bones = found->second;
+    if (!s.clip || static_cast<std::size_t>(layer) >= _stateBones.size()) return;
+    const std::vector<int>* boneList =
+        _stateBones[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)];
+    if (!boneList) return;
+    const std::vector<int>& bones = *boneList;
     const float time = ClipTime(*s.clip, p.normalizedTime);
     const auto& tracks = s.clip->Tracks();
     for (std::size_t k = 0; k < tracks.size(); ++k) {
@@ -63,8 +70,8 @@ void Animator::SamplePlayback(int layer, const Playback& p, float weight) {
 // moves drifts toward the pose beneath it as that state fades. The result overrides the layers
 // below by the layer's weight, only on the bones the layer moves.
 void Animator::EvaluatePose() {
-    const std::size_t count = _pose.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // Only the bones a clip moves are worked on: the others keep their rest pose untouched.
+    for (const std::size_t i : _animated) {
         _pose[i] = _skeleton.RestPose(static_cast<int>(i));
         _touched[i] = 0;
     }
@@ -72,7 +79,7 @@ void Animator::EvaluatePose() {
         const LayerRuntime& r = _layers[static_cast<std::size_t>(layer)];
         const float layerWeight = layer == 0 ? 1.0f : r.weight;
         if (layerWeight <= 0 || r.current.state < 0) continue;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (const std::size_t i : _animated) {
             _accPosition[i] = Vector3(0);
             _accScale[i] = Vector3(0);
             _accRotation[i] = Vector4(0);
@@ -81,35 +88,48 @@ void Animator::EvaluatePose() {
         const float progress = TransitionProgress(r);
         SamplePlayback(layer, r.current, 1 - progress);
         if (r.inTransition) SamplePlayback(layer, r.next, progress);
-        for (std::size_t i = 0; i < count; ++i) {
-            BonePose& pose = _pose[i];
-            if (_weightPosition[i] > 0) {
-                const float f = layerWeight * std::min(_weightPosition[i], 1.0f);
-                pose.position += (_accPosition[i] / _weightPosition[i] - pose.position) * f;
-                _touched[i] |= ChannelPosition;
-            }
-            if (_weightRotation[i] > 0) {
-                const float f = layerWeight * std::min(_weightRotation[i], 1.0f);
-                // Layers can differ by large angles: slerp keeps the turn proportional to the weight.
-                const Quaternion target = AsQuaternion(_accRotation[i]);
-                pose.rotation = f >= 1 ? target : glm::normalize(glm::slerp(pose.rotation, target, f));
-                _touched[i] |= ChannelRotation;
-            }
-            if (_weightScale[i] > 0) {
-                const float f = layerWeight * std::min(_weightScale[i], 1.0f);
-                pose.scale += (_accScale[i] / _weightScale[i] - pose.scale) * f;
-                _touched[i] |= ChannelScale;
-            }
-        }
+        for (const std::size_t i : _animated)
+            BlendLayer(i, layerWeight);
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!_touched[i]) continue;
-        Transform* bone = _skeleton.Bone(static_cast<int>(i));
-        if (!bone) continue;
-        if (_touched[i] & ChannelPosition) bone->SetLocalPosition(_pose[i].position);
-        if (_touched[i] & ChannelRotation) bone->SetLocalRotation(_pose[i].rotation);
-        if (_touched[i] & ChannelScale) bone->SetLocalScale(_pose[i].scale);
+    for (const std::size_t i : _animated)
+        WriteBone(i);
+}
+
+void Animator::BlendLayer(std::size_t i, float layerWeight) {
+    BonePose& pose = _pose[i];
+    if (_weightPosition[i] > 0) {
+        const float f = layerWeight * std::min(_weightPosition[i], 1.0f);
+        pose.position += (_accPosition[i] / _weightPosition[i] - pose.position) * f;
+        _touched[i] |= ChannelPosition;
     }
+    if (_weightRotation[i] > 0) {
+        const float f = layerWeight * std::min(_weightRotation[i], 1.0f);
+        // Layers can differ by large angles: slerp keeps the turn proportional to the weight.
+        const Quaternion target = AsQuaternion(_accRotation[i]);
+        pose.rotation = f >= 1 ? target : glm::normalize(glm::slerp(pose.rotation, target, f));
+        _touched[i] |= ChannelRotation;
+    }
+    if (_weightScale[i] > 0) {
+        const float f = layerWeight * std::min(_weightScale[i], 1.0f);
+        pose.scale += (_accScale[i] / _weightScale[i] - pose.scale) * f;
+        _touched[i] |= ChannelScale;
+    }
+}
+
+// A bone already holding its value (a held pose, a frozen animator) is left alone, so that the
+// world placements under it stay cached.
+void Animator::WriteBone(std::size_t i) {
+    if (!_touched[i]) return;
+    Transform* bone = _skeleton.Bone(static_cast<int>(i));
+    if (!bone) return;
+    const BonePose& pose = _pose[i];
+    if ((_touched[i] & ChannelPosition) && !SameBits(bone->GetLocalPosition(), pose.position))
+        bone->SetLocalPosition(pose.position);
+    if ((_touched[i] & ChannelRotation) &&
+        !SameBits(bone->GetLocalRotation(), Quaternion(glm::normalize(pose.rotation))))
+        bone->SetLocalRotation(pose.rotation);
+    if ((_touched[i] & ChannelScale) && !SameBits(bone->GetLocalScale(), pose.scale))
+        bone->SetLocalScale(pose.scale);
 }
 
 // The layer's root displacement for this frame, mixed across its transition like the pose.

@@ -18,9 +18,19 @@ void AudioSource::Push() {
     }
 }
 
+// Sounds started before keep the control they were stopped with; one that no voice holds any more
+// is taken again rather than made anew, so that a steady stream of sounds allocates nothing.
+void AudioSource::Renew(std::shared_ptr<VoiceControl>& control) {
+    if (control.use_count() == 1) {
+        control->stopped = false;
+        return;
+    }
+    control = std::make_shared<VoiceControl>();
+}
+
 void AudioSource::Play() {
     Stop();
-    _main = std::make_shared<VoiceControl>();
+    Renew(_main);
     Push();
     AudioMixer::Global().Play(_clip, _main, 1, _loop);
 }
@@ -63,7 +73,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() {
     _main->stopped = true;
     _control->stopped = true;
-    _control = std::make_shared<VoiceControl>();
+    Renew(_control);
     Push();
 }
 

@@ -40,6 +40,7 @@ public:
 
 private:
     void Push();
+    static void Renew(std::shared_ptr<VoiceControl>& control);
 
     std::shared_ptr<AudioClip> _clip;
     float _volume = 1;

@@ -29,6 +29,7 @@ Component* GameObject::AttachComponentDeferred(std::unique_ptr<Component> compon
     if (!component->_typeInfo) component->_typeInfo = TypeRegistry::Global().Find(typeid(attached));
     if (hooks & HookPhysics) _physicsListeners.push_back(component.get());
     _components.push_back(std::move(component));
+    ForgetLookups();
     return _components.back().get();
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Platform {
@@ -55,12 +56,20 @@ public:
     // The components whose types handle trigger or collision notifications, in attach order.
     const std::vector<Component*>& PhysicsListeners() const { return _physicsListeners; }
 
+    // Remembered per type until a component is attached or destroyed: a dynamic_cast that misses
+    // walks the type's whole ancestry, and the UI, animation and game code ask every frame.
     template <class T> T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : _lookups) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
+        }
+        T* found = nullptr;
         for (const auto& c : _components) {
             if (c->_destroyed) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
         }
-        return nullptr;
+        _lookups.push_back({type, static_cast<void*>(found)});
+        return found;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -78,6 +87,11 @@ public:
         std::vector<T*> out;
         CollectInChildren<T>(*this, includeInactive, out);
         return out;
+    }
+    // The same into a list the caller keeps (cleared first), for callers that must not allocate.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
+        out.clear();
+        CollectInChildren<T>(*this, includeInactive, out);
     }
     // This object first, then its ancestors.
     template <class T> T* GetComponentInParent() {
@@ -102,13 +116,22 @@ private:
     template <class T>
     static void CollectInChildren(GameObject& object, bool includeInactive, std::vector<T*>& out) {
         if (!includeInactive && !object._activeInHierarchy) return;
-        for (T* c : object.GetComponents<T>())
-            out.push_back(c);
+        for (const auto& c : object._components) {
+            if (c->_destroyed) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
         for (Transform* child : object._transform.Children()) {
             CollectInChildren<T>(child->GetGameObject(), includeInactive, out);
         }
     }
     void OnParentChanged(bool wasActiveInHierarchy);
+    // The set of live components changed: what GetComponent remembered no longer holds.
+    void ForgetLookups() { _lookups.clear(); }
+
+    struct Lookup {
+        const std::type_info* type;
+        void* found; // the T* GetComponent<T> found, or null
+    };
 
     World& _world;
     Scene* _scene = nullptr;
@@ -122,6 +145,7 @@ private:
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<Component*> _physicsListeners;
+    mutable std::vector<Lookup> _lookups;
 };
 
 template <class T> T* Component::GetComponent() const {

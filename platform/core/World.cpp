@@ -148,8 +148,16 @@ void World::Propagate(GameObject& object, bool parentActive) {
             c.StopAllRoutines();
         }
     }
-    // Children in sibling order; copy because hooks may re-parent.
-    const std::vector<Transform*> children = object._transform.Children();
+    // Children in sibling order; copied because hooks may re-parent, into a list kept per nesting
+    // level so that showing and hiding allocates nothing once the lists have grown.
+    if (_propagateLists.size() <= _propagateDepth) _propagateLists.emplace_back();
+    std::vector<Transform*>& children = _propagateLists[_propagateDepth];
+    children.assign(object._transform.Children().begin(), object._transform.Children().end());
+    struct Nesting {
+        std::size_t& depth;
+        explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
+        ~Nesting() { --depth; }
+    } nesting(_propagateDepth);
     for (Transform* child : children) {
         if (child->GetParent() == &object._transform) Propagate(child->GetGameObject(), nowActive);
     }
@@ -284,6 +292,7 @@ void World::DestroyImmediate(Component& component) {
     DisableComponent(component);
     component.StopAllRoutines();
     component._destroyed = true;
+    component._gameObject->ForgetLookups();
     if (component._awoken) component.OnDestroy();
     ++_hierarchyVersion;
     std::erase(component._gameObject->_physicsListeners, &component);
@@ -320,6 +329,7 @@ void World::DestroyTree(GameObject& object) {
         c->StopAllRoutines();
         Unregister(*c);
         c->_destroyed = true;
+        object.ForgetLookups();
         if (c->_awoken) c->OnDestroy();
     }
     ReleaseObject(object);

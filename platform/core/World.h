@@ -4,6 +4,7 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +121,8 @@ private:
     bool _listDirty[ListCount] = {};
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<PendingDestroy> _pendingDestroys;
+    std::deque<std::vector<Transform*>> _propagateLists; // one per nesting level of Propagate
+    std::size_t _propagateDepth = 0;
     RoutineScheduler _routines;
 };
 

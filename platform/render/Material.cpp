@@ -11,12 +11,21 @@ void Material::Describe(Fields<Material>& f) {
 
 std::unique_ptr<Material> Material::Clone() const {
     auto copy = std::make_unique<Material>(GetName() + " (Instance)");
-    copy->_color = _color;
-    copy->_mainTexture = _mainTexture;
-    copy->_image = _image;
-    copy->_shader = _shader;
-    copy->_blendMode = _blendMode;
+    CopyInto(*copy);
     return copy;
+}
+
+void Material::CopyInto(Material& copy) const {
+    static const std::string suffix = " (Instance)";
+    const std::string& name = copy.GetName();
+    const bool named = name.size() == GetName().size() + suffix.size() && name.starts_with(GetName()) &&
+                       name.ends_with(suffix);
+    if (!named) copy.SetName(GetName() + suffix);
+    copy._color = _color;
+    copy._mainTexture = _mainTexture;
+    copy._image = _image;
+    copy._shader = _shader;
+    copy._blendMode = _blendMode;
 }
 
 Material& Material::Default() {

@@ -47,6 +47,9 @@ public:
 
     // A copy with its own identity (what a renderer hands out when one object needs its own).
     std::unique_ptr<Material> Clone() const;
+    // Makes an earlier copy (of this or another material) a copy of this one again, without
+    // allocating when it was already this one's.
+    void CopyInto(Material& copy) const;
 
     // The material renderers fall back to: white, ramp-lit.
     static Material& Default();

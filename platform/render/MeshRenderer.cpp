@@ -17,13 +17,19 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& f) {
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _sharedMaterial = std::move(material);
-    _ownMaterial.reset();
+    // Kept for the next GetMaterial: a flash on every hit takes its own material again and again.
+    if (_ownMaterial) _spareMaterial = std::move(_ownMaterial);
 }
 
 Material& MeshRenderer::GetMaterial() {
     if (!_ownMaterial) {
-        const Material* source = _sharedMaterial.get();
-        _ownMaterial = (source ? *source : Material::Default()).Clone();
+        const Material& source = _sharedMaterial ? *_sharedMaterial : Material::Default();
+        if (_spareMaterial) {
+            source.CopyInto(*_spareMaterial);
+            _ownMaterial = std::move(_spareMaterial);
+        } else {
+            _ownMaterial = source.Clone();
+        }
     }
     return *_ownMaterial;
 }

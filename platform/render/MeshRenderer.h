@@ -37,6 +37,7 @@ private:
     std::shared_ptr<Mesh> _mesh;
     std::shared_ptr<Material> _sharedMaterial;
     std::unique_ptr<Material> _ownMaterial;
+    std::unique_ptr<Material> _spareMaterial; // an earlier own material, taken again when one is asked for
 };
 
 } // namespace Platform

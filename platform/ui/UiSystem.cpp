@@ -69,9 +69,13 @@ void LayoutTree(Transform& transform) {
     GameObject& object = transform.GetGameObject();
     if (!object.IsActiveInHierarchy()) return;
     if (auto* rect = object.GetComponent<RectTransform>()) rect->UpdatePlacement();
-    for (const auto& component : object.Components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        if (auto* controller = dynamic_cast<ILayoutController*>(component.get())) controller->ApplyLayout();
+    // Most objects have no layout controller; the remembered lookup says so without a cast each.
+    if (object.GetComponent<ILayoutController>()) {
+        for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled()) continue;
+            if (auto* controller = dynamic_cast<ILayoutController*>(component.get()))
+                controller->ApplyLayout();
+        }
     }
     // A layout moves nothing in the tree; walking by position stays safe even if a handler did.
     for (std::size_t i = 0; i < transform.Children().size(); ++i)

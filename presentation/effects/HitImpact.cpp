@@ -67,7 +67,8 @@ void HitImpact::StartFlash() {
     Platform::GameObject* root = _flashRoot.Get();
     if (!root) return;
     if (_flashLeft <= 0) {
-        for (Platform::MeshRenderer* renderer : root->GetComponentsInChildren<Platform::MeshRenderer>()) {
+        root->GetComponentsInChildren(_renderers);
+        for (Platform::MeshRenderer* renderer : _renderers) {
             _flashed.emplace_back(renderer);
             _flashedMaterials.push_back(renderer->GetSharedMaterial());
             renderer->GetMaterial().SetColor(_flashColor);

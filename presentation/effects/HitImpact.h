@@ -60,6 +60,7 @@ private:
     float _flashLeft = 0;
     std::vector<Platform::Ref<Platform::MeshRenderer>> _flashed;
     std::vector<std::shared_ptr<Platform::Material>> _flashedMaterials;
+    std::vector<Platform::MeshRenderer*> _renderers; // kept, so that a hit's flash allocates nothing
 };
 
 } // namespace Brakka

@@ -103,6 +103,63 @@ TEST_F(AnimationTest, UpperLayerOverridesTheBaseByItsWeight) {
     }
 }
 
+// An arm swung by a clip made here: smooth keys at 0, 0.4 and 1 s, a rest in between.
+std::shared_ptr<AnimationClip> SwingClip() {
+    auto clip = std::make_shared<AnimationClip>("Swing", 1, false);
+    BoneTrack& arm = clip->AddTrack("Arm");
+    arm.rotation.AddKey(0, {1, 0, 0, 0});
+    arm.rotation.AddKey(0.4f, [] {
+        const Quaternion q = Math::Euler({30, 60, 0});
+        return Vector4(q.w, q.x, q.y, q.z);
+    }());
+    arm.rotation.AddKey(1, [] {
+        const Quaternion q = Math::Euler({0, 120, -20});
+        return Vector4(q.w, q.x, q.y, q.z);
+    }());
+    arm.position.AddKey(0, {0, 0, 0});
+    arm.position.AddKey(0.4f, {0, 1, 0.5f});
+    arm.position.AddKey(1, {1, 1, 0});
+    clip->Finish();
+    return clip;
+}
+
+TEST_F(AnimationTest, PoseIsTheClipSampledAtKeysAndBetweenThem) {
+    const auto clip = SwingClip();
+    Animator& animator = Rig(AnimatorController::FromJson(
+        nlohmann::json::parse(
+            R"({"layers": [{"name": "Base", "states": [{"name": "Swing", "clip": "Swing"}]}]})"),
+        "Test", "test.json", [&](const std::string&) { return clip; }));
+    Transform* arm = animator.GetTransform().Find("Arm");
+    ASSERT_TRUE(arm);
+    const BoneTrack& track = clip->Tracks().front();
+    for (const float time : {0.0f, 0.4f, 1.0f, 0.2f, 0.55f, 0.9f}) {
+        animator.Play("Swing", 0, time); // a state entered this frame is sampled at its entry time
+        StepFrames(1);
+        const Quaternion expected = AnimationClip::SampleRotation(track, time);
+        EXPECT_NEAR(std::abs(glm::dot(arm->GetLocalRotation(), expected)), 1.0f, 1e-6f) << time;
+        const Vector3 position = track.position.Evaluate(time);
+        EXPECT_NEAR(glm::length(arm->GetLocalPosition() - position), 0.0f, 1e-6f) << time;
+    }
+}
+
+TEST_F(AnimationTest, FrozenPoseStillPutsBackABoneMovedByOthers) {
+    Animator& animator = Rig(Controller(kLayers));
+    animator.SetLayerWeight(1, 1);
+    Transform* arm = animator.GetTransform().Find("Arm");
+    StepFrames(1);
+    const Vector3 posed = arm->GetLocalPosition();
+    const Quaternion turned = arm->GetLocalRotation();
+    animator.SetSpeed(0); // nothing advances: the pose stays the same frame after frame
+    StepFrames(1);
+    arm->SetLocalPosition({5, 5, 5});
+    arm->SetLocalRotation(Quaternion(1, 0, 0, 0));
+    const Vector3 worldBefore = arm->GetPosition();
+    StepFrames(1);
+    EXPECT_EQ(arm->GetLocalPosition(), posed);
+    EXPECT_EQ(arm->GetLocalRotation(), turned);
+    EXPECT_NE(arm->GetPosition(), worldBefore) << "the world placement follows the bone put back";
+}
+
 TEST_F(AnimationTest, CrossFadeBlendsThePoseByProgress) {
     Animator& animator = Rig(Controller(R"({"layers": [{"name": "Base", "states": [
         {"name": "Down", "clip": "Still"}, {"name": "Up", "clip": "Raised"}]}]})"));

@@ -123,6 +123,39 @@ TEST_F(LifecycleTest, FindsComponentsDepthFirstActiveOnlyUnlessAsked) {
     EXPECT_EQ(a1.GetComponentInParent<Recorder>()->label, "a1");
 }
 
+// Asks for a recorder on its own object while it is being destroyed.
+int g_recordersSeenOnDestroy = -1;
+class Watcher : public Component {
+public:
+    void OnDestroy() override { g_recordersSeenOnDestroy = GetComponent<Recorder>() ? 1 : 0; }
+};
+
+// GetComponent remembers its answers per type: each change of the components must show at once.
+TEST_F(LifecycleTest, GetComponentFollowsComponentsAttachedAndDestroyed) {
+    GameObject& object = CreateObject("O");
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    Recorder& first = Add(object, "first");
+    EXPECT_EQ(object.GetComponent<Recorder>(), &first) << "a component attached after a miss";
+    EXPECT_EQ(object.GetComponent<Component>(), &first) << "found through its base type too";
+    Recorder& second = Add(object, "second");
+    EXPECT_EQ(object.GetComponent<Recorder>(), &first) << "still the first in attach order";
+    GetWorld().DestroyImmediate(first);
+    EXPECT_EQ(object.GetComponent<Recorder>(), &second);
+    GetWorld().Destroy(second);
+    EXPECT_EQ(object.GetComponent<Recorder>(), &second) << "alive until the end of the frame";
+    StepFrames(1);
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Component>(), nullptr);
+
+    // While a tree is destroyed, a component already gone is no longer found by those after it.
+    GameObject& doomed = CreateObject("D");
+    Add(doomed, "d");
+    doomed.AddComponent<Watcher>();
+    EXPECT_NE(doomed.GetComponent<Recorder>(), nullptr);
+    GetWorld().DestroyImmediate(doomed);
+    EXPECT_EQ(g_recordersSeenOnDestroy, 0);
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsWorldPlacementOrLocal) {
     GameObject& parent = CreateObject("P");
     parent.GetTransform().SetPosition({1, 2, 3});

@@ -87,4 +87,27 @@ TEST_F(AudioTest, SilentDriverStillEndsSoundsOnTime) {
     EXPECT_EQ(AudioMixer::Global().VoiceCount(), 0);
 }
 
+// Playing again stops the sound before; a source that plays often reuses what no voice holds any
+// more, which must never bring a stopped sound back or keep the new one silent.
+TEST_F(AudioTest, PlayingAgainStopsTheSoundBeforeAndTheNewOnePlays) {
+    source->SetClip(Constant(0.5f, 48000));
+    source->SetLoop(true);
+    source->Play();
+    source->Play(); // the first voice still holds its control: it is stopped, not reused
+    Mix(16);
+    EXPECT_EQ(AudioMixer::Global().VoiceCount(), 1);
+    source->Stop();
+    Mix(16);
+    EXPECT_EQ(AudioMixer::Global().VoiceCount(), 0);
+    source->Play(); // nothing holds the stopped control now: taken back, and it plays
+    const std::vector<float> out = Mix(16);
+    EXPECT_EQ(AudioMixer::Global().VoiceCount(), 1);
+    EXPECT_GT(out[10], 0.0f);
+    source->GetGameObject().SetActive(false);
+    source->GetGameObject().SetActive(true);
+    source->PlayOneShot(Constant(0.25f, 1000)); // after a switch-off, one-shots play again
+    Mix(16);
+    EXPECT_EQ(AudioMixer::Global().VoiceCount(), 1);
+}
+
 } // namespace

@@ -108,4 +108,27 @@ TEST_F(BatchingTest, RenderTextureCamerasDrawFirstAndParticlesFaceTheCamera) {
     }
 }
 
+// A renderer's own material is kept after it goes back to a shared one and taken again later: it
+// must then be a fresh copy of whatever material is shared now.
+TEST_F(BatchingTest, OwnMaterialTakenAgainCopiesTheSharedMaterialOfNow) {
+    auto red = std::make_shared<Material>("Red");
+    red->SetColor({1, 0, 0, 1});
+    auto glass = std::make_shared<Material>("Glass");
+    glass->SetColor({0, 0, 1, 0.5f});
+    glass->SetBlendMode(BlendMode::Alpha);
+    MeshRenderer& renderer = Add(PrimitiveType::Box, red, {0, 0, 0});
+    renderer.GetMaterial().SetColor({1, 1, 1, 1}); // a flash
+    renderer.SetSharedMaterial(red);
+    EXPECT_EQ(&renderer.DrawnMaterial(), red.get());
+    EXPECT_EQ(red->GetColor(), (Color{1, 0, 0, 1}));
+    renderer.SetSharedMaterial(glass);
+    Material& own = renderer.GetMaterial();
+    EXPECT_EQ(own.GetName(), "Glass (Instance)");
+    EXPECT_EQ(own.GetColor(), (Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(own.GetBlendMode(), BlendMode::Alpha);
+    EXPECT_EQ(&renderer.DrawnMaterial(), &own);
+    own.SetColor({0, 1, 0, 1});
+    EXPECT_EQ(glass->GetColor(), (Color{0, 0, 1, 0.5f})) << "the shared material is never touched";
+}
+
 } // namespace
