@@ -95,20 +95,10 @@ def keep_player_on_death(comps):
             comp.update({"_destroySelf": False, "_moveToTrashBin": False})
 
 
-def feel_landed_blows(root, comps):
-    """A light tick of the phone for every blow of the player's that lands."""
-    for comp in comps:
-        if comp["type"] == "AnimationDamage":
-            comp["_onDamageApplied"] = comp["_onDamageApplied"] + [
-                {"target": root, "component": "ActivateHaptic", "method": "Activate"}]
-    comps.append({"type": "ActivateHaptic", "_type": "LightImpact"})
-
-
 def player_template():
     root = "Player"
     comps = common_components(root, "Player", "Fighter", 1.7)
     keep_player_on_death(comps)
-    feel_landed_blows(root, comps)
     comps += [
         {"type": "PlayerUnit", "_animActions": root},
         {"type": "PlayerMovementBounds"},

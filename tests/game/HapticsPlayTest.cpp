@@ -24,17 +24,16 @@ std::map<std::string, int> PulsesIn(const std::filesystem::path& dataDirectory) 
     return pulses;
 }
 
-TEST(HapticsPlay, LandedBlowsTickAndTheFinishScreenPulsesTheResult) {
+TEST(HapticsPlay, TheFinishScreenPulsesTheResultOnce) {
     struct Case {
         const char* name;
         const char* environment; // BRAKKA_BOT_POSE=lose lets the enemies win
         const char* arguments;
         const char* result; // the one pulse of the finish screen
         const char* notResult;
-        int landedTicks; // at least this many: the posing bot lets itself be beaten without a blow
     };
     for (const Case& c :
-         {Case{"win", "BRAKKA_HAPTICS_TEST=win", "--autoplay 1 --seed 1", "Success", "Failure", 3},
+         {Case{"win", "BRAKKA_HAPTICS_TEST=win", "--autoplay 1 --seed 1", "Success", "Failure"},
           Case{"lose", "BRAKKA_BOT_POSE=lose", "--autoplay 1 --seed 1 --frames 3300", "Failure",
                "Success"}}) {
         SCOPED_TRACE(c.name);
@@ -44,7 +43,6 @@ TEST(HapticsPlay, LandedBlowsTickAndTheFinishScreenPulsesTheResult) {
             GameTesting::RunProgramWithErrors("--headless " + std::string(c.arguments), dir, c.environment);
         ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
         auto pulses = PulsesIn(dir);
-        EXPECT_GE(pulses["LightImpact"], c.landedTicks) << "the player's landed blows";
         EXPECT_EQ(pulses[c.result], 1);
         EXPECT_EQ(pulses[c.notResult], 0);
     }
