@@ -26,18 +26,34 @@ void TapHighlighter::InputDown(InputHandler::InputArea) {
 
 void TapHighlighter::SpawnHighlight() {
     if (!_tapTemplate || !GetGameObject().IsActiveInHierarchy()) return;
-    const Platform::Vector3 press = InputHandler::LastDownPosition();
-    Platform::GameObject* mark = Platform::Instantiate(_tapTemplate, {press.x, press.y, 0},
-                                                       Platform::Quaternion(1, 0, 0, 0), &GetTransform());
+    Platform::GameObject* mark = TakeMark(InputHandler::LastDownPosition());
     if (!mark) return;
-    if (auto* rect = mark->GetComponent<Platform::RectTransform>()) {
-        // A new element takes its anchored position at its first layout; pin it where the
-        // finger went down instead.
-        rect->SetAnchoredPosition(rect->GetAnchoredPosition());
-        mark->GetTransform().SetPosition({press.x, press.y, 0});
-    }
+    // The gate restarts the mark's growth and fade on every call, a reused copy's too.
     if (auto* gate = mark->GetComponent<Tovel::Activation::Activatable>()) gate->SetActive(false);
     _marks.push_back({mark, Platform::Time::RealtimeSinceStartup() + kMarkLifetime});
+}
+
+Platform::GameObject* TapHighlighter::TakeMark(const Platform::Vector3& press) {
+    while (!_spare.empty()) {
+        Platform::GameObject* spare = _spare.back().Get();
+        _spare.pop_back();
+        if (!spare) continue;
+        spare->SetActive(true);
+        PlaceAt(*spare, press);
+        return spare;
+    }
+    Platform::GameObject* mark = Platform::Instantiate(_tapTemplate, {press.x, press.y, 0},
+                                                       Platform::Quaternion(1, 0, 0, 0), &GetTransform());
+    if (mark) PlaceAt(*mark, press);
+    return mark;
+}
+
+void TapHighlighter::PlaceAt(Platform::GameObject& mark, const Platform::Vector3& press) {
+    // A new element takes its anchored position at its first layout; pin it where the finger
+    // went down instead.
+    if (auto* rect = mark.GetComponent<Platform::RectTransform>())
+        rect->SetAnchoredPosition(rect->GetAnchoredPosition());
+    mark.GetTransform().SetPosition({press.x, press.y, 0});
 }
 
 void TapHighlighter::Update() {
@@ -49,7 +65,10 @@ void TapHighlighter::RemoveExpired() {
     std::erase_if(_marks, [&](const Mark& mark) {
         Platform::GameObject* object = mark.object.Get();
         if (object && now < mark.removeAt) return false;
-        if (object) GetGameObject().GetWorld().Destroy(*object);
+        if (object) {
+            object->SetActive(false);
+            _spare.push_back(object);
+        }
         return true;
     });
 }

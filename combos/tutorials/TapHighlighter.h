@@ -13,7 +13,9 @@
 namespace Brakka {
 
 // Leaves a short mark where each tap of the touch area went down: a copy of the mark's template
-// under this object, started at once through its activation gate and removed a second later.
+// under this object, started at once through its activation gate and taken off a second later.
+// Spent copies are switched off and kept for the next taps, since building one from its template
+// costs far more than a frame of the fight.
 class TapHighlighter : public Platform::Component {
 public:
     // Real seconds a mark stays; real, so that marks made over a paused game go away too.
@@ -21,6 +23,7 @@ public:
 
     void InputDown(InputHandler::InputArea area);
     void SpawnHighlight();
+    // The marks on screen now.
     int MarkCount() const { return static_cast<int>(_marks.size()); }
 
     void Awake() override;
@@ -39,8 +42,11 @@ private:
         double removeAt;
     };
     void RemoveExpired();
+    Platform::GameObject* TakeMark(const Platform::Vector3& press);
+    static void PlaceAt(Platform::GameObject& mark, const Platform::Vector3& press);
 
     std::vector<Mark> _marks;
+    std::vector<Platform::Ref<Platform::GameObject>> _spare;
 };
 
 } // namespace Brakka

@@ -330,7 +330,14 @@ protected:
         marks.SetActive(true);
         StepFrames(1);
     }
-    int Children() const { return static_cast<int>(highlighter->GetTransform().ChildCount()); }
+    // The marks on screen: spent copies stay below, switched off, for the next taps.
+    int Children() const {
+        int shown = 0;
+        const Platform::Transform& marks = highlighter->GetTransform();
+        for (int i = 0; i < marks.ChildCount(); ++i)
+            shown += marks.GetChild(i)->GetGameObject().IsActiveSelf() ? 1 : 0;
+        return shown;
+    }
 
     TapHighlighter* highlighter = nullptr;
 };
@@ -350,7 +357,16 @@ TEST_F(TapMarksTest, AMarkGrowsAndFadesWhereThePressWentDown) {
     EXPECT_GT(mark->GetLocalScale().x, scaleAtFirst + 0.3f);
     EXPECT_LT(image->GetColor().a, alphaAtFirst - 0.3f);
     StepSeconds(0.8f);
-    EXPECT_EQ(Children(), 0) << "each copy is removed a second after its tap";
+    EXPECT_EQ(Children(), 0) << "each copy is taken off a second after its tap";
+
+    // The next tap reuses the spent copy, placed where it went down and started afresh.
+    Tap({200, 400});
+    ASSERT_EQ(Children(), 1);
+    EXPECT_EQ(highlighter->GetTransform().ChildCount(), 1) << "no second copy built";
+    EXPECT_NEAR(mark->GetPosition().x, 200, 0.5f);
+    EXPECT_NEAR(mark->GetPosition().y, 400, 0.5f);
+    EXPECT_NEAR(mark->GetLocalScale().x, scaleAtFirst, 0.05f);
+    EXPECT_NEAR(image->GetColor().a, alphaAtFirst, 0.05f);
 }
 
 TEST_F(TapMarksTest, TenTapsInOneSecondLeaveAtMostTheLastSecondsMarks) {
