@@ -76,6 +76,11 @@ public:
         Platform::StartupHooks::RunAll();
         // Level 2: its first stage is an ordinary fight (level 1 opens with a script).
         Brakka::GameSaver::Save().LevelInfo.Level = 1;
+        // A player in a steady fight has had the lessons (a pending one would pulse the locked
+        // super punch button on every counted hit).
+        Brakka::TutorialsInfo& lessons = Brakka::GameSaver::Save().Tutorials;
+        lessons.BaseTutorialCompleted = lessons.UpgradeTutorialComplete = lessons.SuperPunchTutorialComplete =
+            true;
         Brakka::GameSaver::SaveChanged();
         Platform::SceneManager::LoadSceneNow("Game", Platform::LoadSceneMode::Single);
         RunUntilState(Brakka::GameState::StartScreen);
