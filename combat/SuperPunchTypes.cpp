@@ -2,7 +2,7 @@
 
 #include "combat/items/ActivateItem.h"
 #include "combat/items/ComboItem.h"
-#include "combat/items/SpecialItemsActivator.h"
+#include "combat/items/ItemsActivator.h"
 #include "combat/superpunch/SuperPunchButton.h"
 #include "combat/superpunch/SuperPunchHolder.h"
 #include "combat/trails/ShowTrails.h"

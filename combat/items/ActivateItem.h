@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/items/SpecialItemsActivator.h"
+#include "combat/items/ItemsActivator.h"
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/core/Fields.h"
 

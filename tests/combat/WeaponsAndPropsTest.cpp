@@ -1,6 +1,6 @@
 #include "combat/damage/DamageTriggerResizer.h"
 #include "combat/items/ComboItem.h"
-#include "combat/items/SpecialItemsActivator.h"
+#include "combat/items/ItemsActivator.h"
 #include "combat/trails/TrailsActivator.h"
 #include "combat/weapons/UnitWeaponizer.h"
 #include "combat/weapons/WeaponManager.h"

@@ -9,6 +9,7 @@
 namespace Brakka {
 
 // The props of a fighter's moves: shows the one a move asks for and hides the one shown before.
+// Content registers it as "SpecialItemsActivator"; its files are named for the job, ItemsActivator.
 class SpecialItemsActivator : public Platform::Component {
 public:
     static constexpr int c_BaseIndexValue = -2;

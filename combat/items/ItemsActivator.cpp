@@ -1,4 +1,4 @@
-#include "combat/items/SpecialItemsActivator.h"
+#include "combat/items/ItemsActivator.h"
 
 #include "platform/core/GameObject.h"
 
