@@ -152,16 +152,14 @@ bool ScreenshotMoment::BossEntering() {
     bool entering = false;
     for (BossEntrance* entrance : FindAll<BossEntrance>())
         entering = entering || entrance->IsEntering();
-    _framesSeen = entering ? _framesSeen + 1 : 0;
-    return _framesSeen >= kEntranceFrames;
+    return Held(entering, kEntranceFrames);
 }
 
 bool ScreenshotMoment::BossGuarding() {
     bool guarding = false;
     for (BossPattern* pattern : FindAll<BossPattern>())
         guarding = guarding || pattern->CurrentPhase() == BossPattern::Phase::Guarding;
-    _framesSeen = guarding ? _framesSeen + 1 : 0;
-    return _framesSeen >= kGuardFrames;
+    return Held(guarding, kGuardFrames);
 }
 
 namespace {
@@ -202,8 +200,7 @@ bool ScreenshotMoment::CrowdOnScreen() const {
 
 bool ScreenshotMoment::EditorTutorialDragShowing() {
     // The editor tutorial's step that hands over a combo icon to carry onto a slot.
-    _framesSeen = FindAll<TutorialInventoryIconDragManager>().empty() ? 0 : _framesSeen + 1;
-    return _framesSeen >= kTutorialFrames;
+    return Held(!FindAll<TutorialInventoryIconDragManager>().empty(), kTutorialFrames);
 }
 
 } // namespace Brakka
