@@ -4,7 +4,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace Platform {
 
@@ -32,8 +32,13 @@ void Transform::SetLocalScale(const Vector3& value) {
 
 const Matrix4& Transform::LocalToWorldMatrix() const {
     if (_dirty) {
-        Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                        glm::scale(Matrix4(1.0f), _localScale);
+        // Translate * rotate * scale written out: the two identity products cost more than the
+        // rest of the chain and give the same numbers.
+        Matrix4 local = glm::mat4_cast(_localRotation);
+        local[0] *= _localScale.x;
+        local[1] *= _localScale.y;
+        local[2] *= _localScale.z;
+        local[3] = Vector4(_localPosition, 1.0f);
         if (_parent) {
             _localToWorld = _parent->LocalToWorldMatrix() * local;
             _worldRotation = glm::normalize(_parent->GetRotation() * _localRotation);

@@ -19,8 +19,9 @@ void AlwaysLookAtCamera::LateUpdate() {
     Platform::Transform& self = GetTransform();
     const Platform::Vector3 toCamera = camera->GetTransform().GetPosition() - self.GetPosition();
     if (glm::dot(toCamera, toCamera) < 1e-10f) return;
-    _rot = Platform::Math::EulerAngles(Platform::Math::LookRotation(toCamera));
-    self.SetEulerAngles({_rot.x, _rot.y - 180.0f, _rot.z});
+    // Back to the camera: looking along the direction to it turned half round the vertical,
+    // which is the look rotation with its yaw less 180 degrees, without the Euler round trip.
+    self.SetRotation(Platform::Math::LookRotation({-toCamera.x, toCamera.y, -toCamera.z}));
 }
 
 } // namespace Brakka

@@ -16,7 +16,6 @@ public:
 
 private:
     Platform::Ref<Platform::GameObject> _cameraTransform;
-    Platform::Vector3 _rot{0, 0, 0};
 };
 
 } // namespace Brakka
