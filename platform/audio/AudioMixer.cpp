@@ -60,23 +60,27 @@ void AudioMixer::Advance(float* out, int frames) {
         if (v.control->stopped.load()) continue;
         const float gain = v.control->volume.load() * v.volumeScale;
         const double step = std::max(0.0f, v.control->pitch.load());
-        const std::vector<float>& samples = v.clip->Samples();
         const int length = v.clip->FrameCount();
+        if (!out) {
+            // Nothing is heard (no device): only where each voice would be matters, and a
+            // sample-by-sample walk cost more than the rest of a headless frame's audio.
+            SkipVoice(v, step * frames, length);
+            continue;
+        }
+        const std::vector<float>& samples = v.clip->Samples();
         for (int i = 0; i < frames; ++i) {
             if (v.position >= length) {
                 if (!v.loop) break;
                 v.position = std::fmod(v.position, static_cast<double>(length));
             }
-            if (out) {
-                // Nearest-lower sample with linear blending, so pitch can change the speed.
-                const auto index = static_cast<std::size_t>(v.position);
-                const std::size_t next = std::min(index + 1, static_cast<std::size_t>(length - 1));
-                const auto t = static_cast<float>(v.position - static_cast<double>(index));
-                for (int c = 0; c < AudioClip::Channels; ++c) {
-                    const float a = samples[index * AudioClip::Channels + static_cast<std::size_t>(c)];
-                    const float b = samples[next * AudioClip::Channels + static_cast<std::size_t>(c)];
-                    out[i * AudioClip::Channels + c] += (a + (b - a) * t) * gain;
-                }
+            // Nearest-lower sample with linear blending, so pitch can change the speed.
+            const auto index = static_cast<std::size_t>(v.position);
+            const std::size_t next = std::min(index + 1, static_cast<std::size_t>(length - 1));
+            const auto t = static_cast<float>(v.position - static_cast<double>(index));
+            for (int c = 0; c < AudioClip::Channels; ++c) {
+                const float a = samples[index * AudioClip::Channels + static_cast<std::size_t>(c)];
+                const float b = samples[next * AudioClip::Channels + static_cast<std::size_t>(c)];
+                out[i * AudioClip::Channels + c] += (a + (b - a) * t) * gain;
             }
             v.position += step;
         }
@@ -85,6 +89,14 @@ void AudioMixer::Advance(float* out, int frames) {
         return v.control->stopped.load() || (!v.loop && v.position >= v.clip->FrameCount());
     });
     if (out) Limit(out, frames);
+}
+
+void AudioMixer::SkipVoice(Voice& v, double distance, int length) {
+    if (length <= 0) return;
+    // A voice already past its end wraps (a loop) or stays finished first, as when mixing.
+    if (v.position >= length && v.loop) v.position = std::fmod(v.position, static_cast<double>(length));
+    v.position += distance;
+    if (v.loop && v.position >= length) v.position = std::fmod(v.position, static_cast<double>(length));
 }
 
 void AudioMixer::Limit(float* out, int frames) {

@@ -51,6 +51,7 @@ private:
     };
     void Advance(float* out, int frames);
     void Limit(float* out, int frames);
+    static void SkipVoice(Voice& v, double distance, int length);
     std::size_t VoiceToReplace() const;
 
     mutable std::mutex _mutex;

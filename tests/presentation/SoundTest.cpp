@@ -142,6 +142,23 @@ TEST(AudioMixerTest, OverlappingSoundsAreLimitedInsteadOfClipped) {
     EXPECT_GT(out.back(), 0.5f) << "the sum is turned down, not cut off";
 }
 
+TEST(AudioMixerTest, ASilentMixerEndsAndLoopsSoundsWhenAHeardOneWould) {
+    AudioMixer heard, silent;
+    auto control = std::make_shared<VoiceControl>();
+    control->pitch = 1.37f; // a pitch that leaves fractions, so positions are not whole frames
+    for (AudioMixer* mixer : {&heard, &silent}) {
+        mixer->Play(Clip("Shot", 0.5f, 1000), control, 1, false);
+        mixer->Play(Clip("Loop", 0.5f, 700), control, 1, true);
+    }
+    std::vector<float> out(97 * 2);
+    for (int call = 0; call < 40; ++call) {
+        heard.Mix(out.data(), 97);
+        silent.Skip(97);
+        ASSERT_EQ(silent.VoiceCount(), heard.VoiceCount()) << "after " << call + 1 << " calls";
+    }
+    EXPECT_EQ(silent.VoiceCount(), 1) << "the loop plays on";
+}
+
 TEST(AudioMixerTest, AFullMixerReplacesTheOneShotPlayedLongest) {
     AudioMixer mixer;
     auto control = std::make_shared<VoiceControl>();
