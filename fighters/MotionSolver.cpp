@@ -112,8 +112,20 @@ Platform::Vector3 MotionSolver::ApplyBounds(const Platform::Vector3& desired, bo
 
 void MotionSolver::PerformRotation() {
     const float t = Platform::Math::Clamp01(_rotationSpeed * Platform::Time::DeltaTime());
-    const float yaw = LerpAngleCounterClockwize(GetTransform().GetEulerAngles().y, _targetRotationY, t);
-    GetTransform().SetRotation(Platform::Math::Euler({0, yaw, 0}));
+    Platform::Transform& transform = GetTransform();
+    const Platform::Quaternion current = transform.GetRotation();
+    if (!_turn.hasReading || !Platform::Math::SameBits(current, _turn.readRotation)) {
+        _turn.hasReading = true;
+        _turn.readRotation = current;
+        _turn.readYaw = Platform::Math::EulerAngles(current).y;
+    }
+    const float yaw = LerpAngleCounterClockwize(_turn.readYaw, _targetRotationY, t);
+    if (!_turn.hasMade || !Platform::Math::SameBits(yaw, _turn.madeYaw)) {
+        _turn.hasMade = true;
+        _turn.madeYaw = yaw;
+        _turn.madeRotation = Platform::Math::Euler({0, yaw, 0});
+    }
+    transform.SetRotation(_turn.madeRotation);
 }
 
 float MotionSolver::LerpAngleCounterClockwize(float a, float b, float t) {

@@ -87,6 +87,17 @@ private:
     Platform::Ref<Platform::Animator> _animator;
     Platform::Ref<PersonalSpace> _personalSpace;
     bool _isGrounded = true;
+    // The turn's last reading of the facing and the rotation it last made: a fighter facing its
+    // side holds the same rotation frame after frame, and the Euler conversions both ways cost
+    // more than the rest of its motion.
+    struct TurnCache {
+        bool hasReading = false;
+        Platform::Quaternion readRotation{1, 0, 0, 0};
+        float readYaw = 0;
+        bool hasMade = false;
+        float madeYaw = 0;
+        Platform::Quaternion madeRotation{1, 0, 0, 0};
+    } _turn;
 };
 
 } // namespace Brakka

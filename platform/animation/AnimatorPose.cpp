@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace Platform {
 
@@ -18,11 +17,6 @@ Vector4 AsVector(const Quaternion& q) {
 }
 Quaternion AsQuaternion(const Vector4& v) {
     return glm::normalize(Quaternion(v.x, v.y, v.z, v.w));
-}
-
-// Bit for bit, so that a skipped write never differs from the write, not even in a zero's sign.
-template <class T> bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Clip time in seconds for a normalised time: a loop wraps, a one-shot clip holds its ends.
@@ -123,12 +117,12 @@ void Animator::WriteBone(std::size_t i) {
     Transform* bone = _skeleton.Bone(static_cast<int>(i));
     if (!bone) return;
     const BonePose& pose = _pose[i];
-    if ((_touched[i] & ChannelPosition) && !SameBits(bone->GetLocalPosition(), pose.position))
+    if ((_touched[i] & ChannelPosition) && !Math::SameBits(bone->GetLocalPosition(), pose.position))
         bone->SetLocalPosition(pose.position);
     if ((_touched[i] & ChannelRotation) &&
-        !SameBits(bone->GetLocalRotation(), Quaternion(glm::normalize(pose.rotation))))
+        !Math::SameBits(bone->GetLocalRotation(), Quaternion(glm::normalize(pose.rotation))))
         bone->SetLocalRotation(pose.rotation);
-    if ((_touched[i] & ChannelScale) && !SameBits(bone->GetLocalScale(), pose.scale))
+    if ((_touched[i] & ChannelScale) && !Math::SameBits(bone->GetLocalScale(), pose.scale))
         bone->SetLocalScale(pose.scale);
 }
 

@@ -4,6 +4,7 @@
 // in degrees applied z, then x, then y (yaw 0 faces +z, yaw 90 faces +x).
 #define GLM_FORCE_RADIANS
 #define GLM_ENABLE_EXPERIMENTAL
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -40,6 +41,12 @@ float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float value);
 float MoveTowards(float current, float target, float maxDelta);
 bool Approximately(float a, float b);
+// Equal bit for bit, so that skipping a write of the same value never differs from the write,
+// not even in a zero's sign.
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 } // namespace Math
 
 } // namespace Platform

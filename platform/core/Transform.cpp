@@ -15,17 +15,23 @@ void Transform::MarkDirty() {
         child->MarkDirty();
 }
 
+// Writing the value already held changes nothing, so the cached world placements of the object
+// and everything under it stay valid: fighters set their facing every frame, mostly unchanged.
 void Transform::SetLocalPosition(const Vector3& value) {
+    if (Math::SameBits(value, _localPosition)) return;
     _localPosition = value;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quaternion& value) {
-    _localRotation = glm::normalize(value);
+    const Quaternion normalized = glm::normalize(value);
+    if (Math::SameBits(normalized, _localRotation)) return;
+    _localRotation = normalized;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& value) {
+    if (Math::SameBits(value, _localScale)) return;
     _localScale = value;
     MarkDirty();
 }
