@@ -13,8 +13,10 @@
 
 namespace Brakka {
 
-// Searches of the loaded scenes for the program's own helpers (the bot, its trace), remembered
-// until the world's objects change: the bot looks every frame, the scene changes far less often.
+// Searches of the loaded scenes for the program's own helpers (the bot, its trace). What the
+// scenes hold, shown or hidden, is remembered until an object is built, destroyed or moved; which
+// of it is shown is sorted out again when something is shown or hidden. A fight shows and hides
+// things every frame but builds them rarely, and the bot looks every frame.
 class SceneQueries : public Platform::WorldService {
 public:
     explicit SceneQueries(Platform::World& world) : _world(world) {}
@@ -25,56 +27,72 @@ public:
 
     // Every component of type T on active objects of the loaded scenes, scene by scene in root order.
     template <class T> const std::vector<T*>& All() {
-        Refresh();
         auto& slot = _byType[std::type_index(typeid(T))];
         if (!slot) slot = std::make_unique<Found<T>>();
         auto& found = static_cast<Found<T>&>(*slot);
-        if (!found.filled) {
-            found.filled = true;
+        if (found.structure != _world.StructureVersion()) {
+            found.structure = _world.StructureVersion();
+            found.hierarchy = kNever;
+            found.held.clear();
             for (const auto& scene : _world.Scenes()) {
                 for (Platform::GameObject* root : scene->GetRootGameObjects()) {
-                    for (T* t : root->GetComponentsInChildren<T>())
-                        found.items.push_back(t);
+                    root->GetComponentsInChildren<T>(found.inRoot, true);
+                    found.held.insert(found.held.end(), found.inRoot.begin(), found.inRoot.end());
                 }
             }
         }
-        return found.items;
+        if (found.hierarchy != _world.HierarchyVersion()) {
+            found.hierarchy = _world.HierarchyVersion();
+            found.shown.clear();
+            for (T* t : found.held) {
+                if (t->GetGameObject().IsActiveInHierarchy()) found.shown.push_back(t);
+            }
+        }
+        return found.shown;
     }
 
     // The first active object of that name, as World::Find gives it.
     Platform::GameObject* Find(const std::string& name) {
-        Refresh();
-        auto [it, fresh] = _byName.try_emplace(name, nullptr);
-        if (fresh) it->second = _world.Find(name);
-        return it->second;
+        Named& named = _byName[name];
+        if (named.structure != _world.StructureVersion()) {
+            named.structure = _world.StructureVersion();
+            named.hierarchy = kNever;
+            _world.FindAllNamed(name, named.held);
+        }
+        if (named.hierarchy != _world.HierarchyVersion()) {
+            named.hierarchy = _world.HierarchyVersion();
+            named.shown = nullptr;
+            for (Platform::GameObject* object : named.held) {
+                if (object->IsActiveInHierarchy()) {
+                    named.shown = object;
+                    break;
+                }
+            }
+        }
+        return named.shown;
     }
 
 private:
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
     struct FoundBase {
         virtual ~FoundBase() = default;
-        virtual void Forget() = 0;
-        bool filled = false;
+        std::uint64_t structure = kNever;
+        std::uint64_t hierarchy = kNever;
     };
     template <class T> struct Found : FoundBase {
-        std::vector<T*> items;
-        void Forget() override {
-            items.clear();
-            filled = false;
-        }
+        std::vector<T*> held;   // shown or hidden
+        std::vector<T*> shown;  // of those, the ones on active objects
+        std::vector<T*> inRoot; // kept for the search of one root
     };
-
-    void Refresh() {
-        if (_world.HierarchyVersion() == _version) return;
-        _version = _world.HierarchyVersion();
-        for (auto& [type, found] : _byType)
-            found->Forget();
-        _byName.clear();
-    }
-
+    struct Named {
+        std::uint64_t structure = kNever;
+        std::uint64_t hierarchy = kNever;
+        std::vector<Platform::GameObject*> held;
+        Platform::GameObject* shown = nullptr;
+    };
     Platform::World& _world;
-    std::uint64_t _version = ~std::uint64_t{0};
     std::map<std::type_index, std::unique_ptr<FoundBase>> _byType;
-    std::map<std::string, Platform::GameObject*> _byName;
+    std::map<std::string, Named> _byName;
 };
 
 template <class T> const std::vector<T*>& FindAll() {

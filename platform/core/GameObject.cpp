@@ -12,7 +12,7 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetName(std::string name) {
     _name = std::move(name);
-    _world.HierarchyChanged();
+    _world.StructureChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -30,6 +30,7 @@ Component* GameObject::AttachComponentDeferred(std::unique_ptr<Component> compon
     if (hooks & HookPhysics) _physicsListeners.push_back(component.get());
     _components.push_back(std::move(component));
     ForgetLookups();
+    _world.StructureChanged();
     return _components.back().get();
 }
 
@@ -42,6 +43,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uns
 void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
     Transform* parent = _transform.GetParent();
     if (parent) _scene = parent->GetGameObject()._scene;
+    _world.StructureChanged(); // the object moved in every search
     _world.OnActiveChanged(*this, wasActiveInHierarchy);
 }
 

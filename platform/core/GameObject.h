@@ -116,9 +116,13 @@ private:
     template <class T>
     static void CollectInChildren(GameObject& object, bool includeInactive, std::vector<T*>& out) {
         if (!includeInactive && !object._activeInHierarchy) return;
-        for (const auto& c : object._components) {
-            if (c->_destroyed) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        // The remembered lookup says at once that most objects hold no T, where a cast per
+        // component that misses walks the type's whole ancestry.
+        if (object.GetComponent<T>()) {
+            for (const auto& c : object._components) {
+                if (c->_destroyed) continue;
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            }
         }
         for (Transform* child : object._transform.Children()) {
             CollectInChildren<T>(child->GetGameObject(), includeInactive, out);

@@ -25,7 +25,7 @@ GameObject& World::CreateObjectInactive(const std::string& name, Transform* pare
     GameObject& ref = *object;
     ref._worldIndex = _objects.size();
     _objects.push_back(std::move(object));
-    ++_hierarchyVersion;
+    StructureChanged();
     if (parent) {
         ref._scene = parent->GetGameObject()._scene;
         parent->_children.push_back(&ref._transform);
@@ -77,12 +77,14 @@ void World::SetRootSiblingIndex(GameObject& object, int index) {
     roots.erase(std::find(roots.begin(), roots.end(), &object));
     index = std::clamp(index, 0, static_cast<int>(roots.size()));
     roots.insert(roots.begin() + index, &object);
+    StructureChanged();
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
     Transform* root = object.GetTransform().Root();
     GameObject& rootObject = root->GetGameObject();
     if (rootObject._scene == _persistentScene) return;
+    StructureChanged();
     RemoveRoot(rootObject);
     AddRoot(rootObject, _persistentScene);
     std::vector<GameObject*> stack{&rootObject};
@@ -102,6 +104,13 @@ GameObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
+void World::FindAllNamed(const std::string& name, std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const auto& object : _objects) {
+        if (!object->_destroying && object->_name == name) out.push_back(object.get());
+    }
+}
+
 // --- lifecycle -------------------------------------------------------------------------------
 
 void World::ActivateTree(GameObject& root) {
@@ -116,7 +125,7 @@ void World::ApplyActiveFlags(const std::vector<std::pair<GameObject*, bool>>& fl
 }
 
 void World::OnActiveChanged(GameObject& object, bool /*wasActiveInHierarchy*/) {
-    ++_hierarchyVersion; // also a change of parent, which moves the object in every search
+    ++_hierarchyVersion;
     ActivateTree(object);
 }
 
@@ -294,7 +303,7 @@ void World::DestroyImmediate(Component& component) {
     component._destroyed = true;
     component._gameObject->ForgetLookups();
     if (component._awoken) component.OnDestroy();
-    ++_hierarchyVersion;
+    StructureChanged();
     std::erase(component._gameObject->_physicsListeners, &component);
     auto& list = component._gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
@@ -304,7 +313,7 @@ void World::DestroyImmediate(Component& component) {
 void World::DestroyImmediate(GameObject& object) {
     if (object._destroying && !object._activeInHierarchy && object._components.empty()) return;
     object._destroying = true;
-    ++_hierarchyVersion;
+    StructureChanged();
     // OnDisable through the normal path, then OnDestroy for the whole tree.
     if (object._activeInHierarchy) Propagate(object, false);
     if (object._transform.GetParent()) {

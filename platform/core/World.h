@@ -54,11 +54,20 @@ public:
     void MarkLoaded(Scene& scene) { scene._loaded = true; }
     // Finds an active object by name among all loaded scenes.
     GameObject* Find(const std::string& name) const;
+    // Every object of that name, shown or hidden, in the order Find looks (cleared first).
+    void FindAllNamed(const std::string& name, std::vector<GameObject*>& out) const;
     std::size_t ObjectCount() const { return _objects.size(); }
-    // Changes whenever an object is made, destroyed, shown or hidden, or a component destroyed:
-    // what a search of the scene found stays true while it does not change.
+    // Changes whenever an object is made, destroyed, renamed or moved in the tree, or a component
+    // attached or destroyed: a list of what the scenes hold, shown or hidden, stays true while it
+    // does not change. A fight shows and hides things every frame but builds them rarely.
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+    // Changes with the structure and also whenever an object is shown or hidden: what a search of
+    // the active objects found stays true while it does not change.
     std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
-    void HierarchyChanged() { ++_hierarchyVersion; }
+    void StructureChanged() {
+        ++_structureVersion;
+        ++_hierarchyVersion;
+    }
 
     // Lifecycle of a tree that was just built: Awake and OnEnable where active.
     void ActivateTree(GameObject& root);
@@ -117,6 +126,7 @@ private:
     Scene* _activeScene = nullptr;
     Scene* _persistentScene = nullptr;
     std::uint64_t _hierarchyVersion = 0;
+    std::uint64_t _structureVersion = 0;
     std::vector<Component*> _lists[ListCount];
     bool _listDirty[ListCount] = {};
     std::vector<Ref<Component>> _pendingStarts;
