@@ -39,12 +39,21 @@ Rect RectTransform::GetRect() const {
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::RectWithin(const RectTransform* parent, const Rect& parentRect) const {
+    const Vector2 parentSize = parent ? parentRect.Size() : Vector2(0, 0);
+    const Vector2 size = _driven ? _drivenSize : parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parent = GetParentRect();
+    return parent ? AnchorReference(parent, parent->GetRect()) : Vector2(0, 0);
+}
+
+Vector2 RectTransform::AnchorReference(const RectTransform* parent, const Rect& parentRect) const {
     if (!parent) return {0, 0};
-    const Rect p = parent->GetRect();
     const Vector2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
-    return p.Min() + p.Size() * anchor;
+    return parentRect.Min() + parentRect.Size() * anchor;
 }
 
 Vector2 RectTransform::GetAnchoredPosition() const {
@@ -71,13 +80,17 @@ void RectTransform::PlaceAt(Vector2 anchoredPosition) {
 }
 
 void RectTransform::UpdatePlacement() {
+    const RectTransform* parent = GetParentRect();
+    UpdatePlacement(parent, parent ? parent->GetRect() : Rect{});
+}
+
+void RectTransform::UpdatePlacement(const RectTransform* parent, const Rect& parentRect) {
     if (_driven) return;
     if (!_placed) {
         PlaceAt(_anchoredPosition);
         return;
     }
-    const RectTransform* parent = GetParentRect();
-    const Vector2 reference = AnchorReference();
+    const Vector2 reference = AnchorReference(parent, parentRect);
     if (parent == _lastParent && reference != _lastReference) {
         Transform& transform = GetTransform();
         const Vector3 local = transform.GetLocalPosition();

@@ -45,6 +45,11 @@ public:
     // Keeps the anchored position when the parent's rectangle has moved or resized. The UI
     // system calls this top-down before layout and drawing.
     void UpdatePlacement();
+    // The same for a walk down the tree that knows the parent's RectTransform (null: none) and
+    // its rectangle, so that no element works out its ancestors' rectangles again.
+    void UpdatePlacement(const RectTransform* parent, const Rect& parentRect);
+    // The rectangle GetRect gives, for that parent and its rectangle.
+    Rect RectWithin(const RectTransform* parent, const Rect& parentRect) const;
     // The canvas fixes the size of its own rectangle.
     void SetDrivenSize(Vector2 size) {
         _driven = true;
@@ -62,6 +67,7 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const RectTransform* parent, const Rect& parentRect) const;
     void PlaceAt(Vector2 anchoredPosition);
 
     Vector2 _anchorMin{0.5f, 0.5f};

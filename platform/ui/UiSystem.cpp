@@ -65,10 +65,13 @@ template <class H, class Call> bool Execute(GameObject* object, Call call) {
     return !handlers.empty();
 }
 
-void LayoutTree(Transform& transform) {
+// Top-down, each element handed its parent's rectangle: working it out from the element would
+// walk every ancestor again.
+void LayoutTree(Transform& transform, const RectTransform* parent, const Rect& parentRect) {
     GameObject& object = transform.GetGameObject();
     if (!object.IsActiveInHierarchy()) return;
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->UpdatePlacement();
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect) rect->UpdatePlacement(parent, parentRect);
     // Most objects have no layout controller; the remembered lookup says so without a cast each.
     if (object.GetComponent<ILayoutController>()) {
         for (const auto& component : object.Components()) {
@@ -77,9 +80,11 @@ void LayoutTree(Transform& transform) {
                 controller->ApplyLayout();
         }
     }
+    // After the layouts, which may have resized this element.
+    const Rect area = rect ? rect->RectWithin(parent, parentRect) : Rect{};
     // A layout moves nothing in the tree; walking by position stays safe even if a handler did.
     for (std::size_t i = 0; i < transform.Children().size(); ++i)
-        LayoutTree(*transform.Children()[i]);
+        LayoutTree(*transform.Children()[i], rect, area);
 }
 
 void CollectGraphics(Transform& transform, std::vector<Graphic*>& out) {
@@ -126,7 +131,10 @@ void UiSystem::UpdateLayout(Vector2 screenSize, bool overlaysOnly) {
     Canvas::RootCanvases(_roots, overlaysOnly);
     for (Canvas* canvas : _roots) {
         canvas->Fit(screenSize);
-        LayoutTree(canvas->GetTransform());
+        Transform& root = canvas->GetTransform();
+        const auto* rect = root.GetGameObject().GetComponent<RectTransform>();
+        const RectTransform* parent = rect ? rect->GetParentRect() : nullptr;
+        LayoutTree(root, parent, parent ? parent->GetRect() : Rect{});
     }
 }
 
