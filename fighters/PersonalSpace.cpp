@@ -35,10 +35,8 @@ bool PersonalSpace::Counts() const {
     return !health || health->IsAlive();
 }
 
-float PersonalSpace::KeepFrom(const PersonalSpace& other, bool laterThanOther, float fromZ, float toZ,
-                              float dt) const {
-    const float otherZ = other.GetTransform().GetPosition().z;
-    const float gap = _radius + other._radius;
+float PersonalSpace::KeepFrom(float fromZ, float toZ, float otherZ, float gap, bool laterThanOther,
+                              float separationSpeed, float dt) {
     const float before = std::abs(fromZ - otherZ);
     const float after = std::abs(toZ - otherZ);
     if (before >= gap) {
@@ -51,7 +49,7 @@ float PersonalSpace::KeepFrom(const PersonalSpace& other, bool laterThanOther, f
     // Too close already: no nearer, and eased out on the side it stands (on an exact tie the one
     // that came later steps to +z, so the outcome depends only on the order fighters appeared).
     const float side = fromZ < otherZ ? -1.0f : (fromZ > otherZ ? 1.0f : (laterThanOther ? 1.0f : -1.0f));
-    const float eased = fromZ + side * std::min(gap - before, _separationSpeed * dt);
+    const float eased = fromZ + side * std::min(gap - before, separationSpeed * dt);
     if (after > before && (toZ - otherZ) * side > 0)
         return side > 0 ? std::max(toZ, eased) : std::min(toZ, eased);
     return eased;
@@ -59,6 +57,14 @@ float PersonalSpace::KeepFrom(const PersonalSpace& other, bool laterThanOther, f
 
 float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
     if (!_yields || !Counts()) return toZ;
+    // Every answer of KeepFrom lies between the start, the wanted end and the start eased by one
+    // step either way; a fighter farther than its gap from all of that leaves the move as it is,
+    // so only those within reach are asked whether they count (a lookup per fighter, which made
+    // a crowd cost the square of its size). The margin covers the rounding of the edges.
+    const float ease = std::abs(_separationSpeed * dt);
+    const float lo = std::min(toZ, fromZ - ease);
+    const float hi = std::max(toZ, fromZ + ease);
+    const float margin = 1e-3f + 1e-5f * (std::abs(lo) + std::abs(hi));
     float z = toZ;
     bool later = false;
     for (const PersonalSpace* other : Active()) {
@@ -66,7 +72,10 @@ float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
             later = true;
             continue;
         }
-        if (other->Counts()) z = KeepFrom(*other, !later, fromZ, z, dt);
+        const float otherZ = other->GetTransform().GetPosition().z;
+        const float gap = _radius + other->_radius;
+        if (otherZ > hi + gap + margin || otherZ < lo - gap - margin) continue;
+        if (other->Counts()) z = KeepFrom(fromZ, z, otherZ, gap, !later, _separationSpeed, dt);
     }
     return z;
 }

@@ -17,6 +17,10 @@ public:
     float Keep(float fromZ, float toZ, float dt) const;
     bool Counts() const;
     float Radius() const { return _radius; }
+    // The rule between two fighters: where a move from `fromZ` towards `toZ` may end with another
+    // fighter at `otherZ` and `gap` metres of room between their centres.
+    static float KeepFrom(float fromZ, float toZ, float otherZ, float gap, bool laterThanOther, float separationSpeed,
+                          float dt);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,7 +42,6 @@ public:
 
 private:
     static std::vector<PersonalSpace*>& Active();
-    float KeepFrom(const PersonalSpace& other, bool laterThanOther, float fromZ, float toZ, float dt) const;
 };
 
 } // namespace Brakka
