@@ -10,22 +10,23 @@
 
 namespace Brakka {
 
-std::vector<PersonalSpace*>& PersonalSpace::Active() {
-    static std::vector<PersonalSpace*> active;
+std::vector<PersonalSpace::Entry>& PersonalSpace::Active() {
+    static std::vector<Entry> active;
     return active;
 }
 
 void PersonalSpace::OnEnable() {
     auto& active = Active();
-    if (std::find(active.begin(), active.end(), this) == active.end()) active.push_back(this);
+    const auto mine = [this](const Entry& entry) { return entry.space == this; };
+    if (std::none_of(active.begin(), active.end(), mine)) active.push_back({this, &GetTransform()});
 }
 
 void PersonalSpace::OnDisable() {
-    std::erase(Active(), this);
+    std::erase_if(Active(), [this](const Entry& entry) { return entry.space == this; });
 }
 
 PersonalSpace::~PersonalSpace() {
-    std::erase(Active(), this);
+    std::erase_if(Active(), [this](const Entry& entry) { return entry.space == this; });
 }
 
 bool PersonalSpace::Counts() const {
@@ -67,12 +68,12 @@ float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
     const float margin = 1e-3f + 1e-5f * (std::abs(lo) + std::abs(hi));
     float z = toZ;
     bool later = false;
-    for (const PersonalSpace* other : Active()) {
+    for (const auto& [other, transform] : Active()) {
         if (other == this) {
             later = true;
             continue;
         }
-        const float otherZ = other->GetTransform().GetPosition().z;
+        const float otherZ = transform->GetPosition().z;
         const float gap = _radius + other->_radius;
         if (otherZ > hi + gap + margin || otherZ < lo - gap - margin) continue;
         if (other->Counts()) z = KeepFrom(fromZ, z, otherZ, gap, !later, _separationSpeed, dt);
