@@ -6,7 +6,9 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Brakka {
 
@@ -59,9 +61,10 @@ float PersonalSpace::KeepFrom(float fromZ, float toZ, float otherZ, float gap, b
 float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
     if (!_yields || !Counts()) return toZ;
     // Every answer of KeepFrom lies between the start, the wanted end and the start eased by one
-    // step either way; a fighter farther than its gap from all of that leaves the move as it is,
-    // so only those within reach are asked whether they count (a lookup per fighter, which made
-    // a crowd cost the square of its size). The margin covers the rounding of the edges.
+    // step either way. A fighter farther than its gap from all of that leaves the move as it is
+    // (the margin covers the rounding of the edges), and so does one that gives back the end bit
+    // for bit: neither needs the lookup through its unit that says whether it counts. Asking all
+    // of them made each move cost a lookup per fighter, and a crowd the square of its size.
     const float ease = std::abs(_separationSpeed * dt);
     const float lo = std::min(toZ, fromZ - ease);
     const float hi = std::max(toZ, fromZ + ease);
@@ -76,7 +79,9 @@ float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
         const float otherZ = transform->GetPosition().z;
         const float gap = _radius + other->_radius;
         if (otherZ > hi + gap + margin || otherZ < lo - gap - margin) continue;
-        if (other->Counts()) z = KeepFrom(fromZ, z, otherZ, gap, !later, _separationSpeed, dt);
+        const float kept = KeepFrom(fromZ, z, otherZ, gap, !later, _separationSpeed, dt);
+        if (std::bit_cast<std::uint32_t>(kept) != std::bit_cast<std::uint32_t>(z) && other->Counts())
+            z = kept;
     }
     return z;
 }
