@@ -76,7 +76,8 @@ float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
             later = true;
             continue;
         }
-        const float otherZ = transform->GetPosition().z;
+        // The world position's z, read straight from the placement (every move reads them all).
+        const float otherZ = transform->LocalToWorldMatrix()[3].z;
         const float gap = _radius + other->_radius;
         if (otherZ > hi + gap + margin || otherZ < lo - gap - margin) continue;
         const float kept = KeepFrom(fromZ, z, otherZ, gap, !later, _separationSpeed, dt);
