@@ -6,26 +6,29 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Brakka {
 
-std::vector<PersonalSpace*>& PersonalSpace::Active() {
-    static std::vector<PersonalSpace*> active;
+std::vector<PersonalSpace::Entry>& PersonalSpace::Active() {
+    static std::vector<Entry> active;
     return active;
 }
 
 void PersonalSpace::OnEnable() {
     auto& active = Active();
-    if (std::find(active.begin(), active.end(), this) == active.end()) active.push_back(this);
+    const auto mine = [this](const Entry& entry) { return entry.space == this; };
+    if (std::none_of(active.begin(), active.end(), mine)) active.push_back({this, &GetTransform()});
 }
 
 void PersonalSpace::OnDisable() {
-    std::erase(Active(), this);
+    std::erase_if(Active(), [this](const Entry& entry) { return entry.space == this; });
 }
 
 PersonalSpace::~PersonalSpace() {
-    std::erase(Active(), this);
+    std::erase_if(Active(), [this](const Entry& entry) { return entry.space == this; });
 }
 
 bool PersonalSpace::Counts() const {
@@ -35,10 +38,8 @@ bool PersonalSpace::Counts() const {
     return !health || health->IsAlive();
 }
 
-float PersonalSpace::KeepFrom(const PersonalSpace& other, bool laterThanOther, float fromZ, float toZ,
-                              float dt) const {
-    const float otherZ = other.GetTransform().GetPosition().z;
-    const float gap = _radius + other._radius;
+float PersonalSpace::KeepFrom(float fromZ, float toZ, float otherZ, float gap, bool laterThanOther,
+                              float separationSpeed, float dt) {
     const float before = std::abs(fromZ - otherZ);
     const float after = std::abs(toZ - otherZ);
     if (before >= gap) {
@@ -51,7 +52,7 @@ float PersonalSpace::KeepFrom(const PersonalSpace& other, bool laterThanOther, f
     // Too close already: no nearer, and eased out on the side it stands (on an exact tie the one
     // that came later steps to +z, so the outcome depends only on the order fighters appeared).
     const float side = fromZ < otherZ ? -1.0f : (fromZ > otherZ ? 1.0f : (laterThanOther ? 1.0f : -1.0f));
-    const float eased = fromZ + side * std::min(gap - before, _separationSpeed * dt);
+    const float eased = fromZ + side * std::min(gap - before, separationSpeed * dt);
     if (after > before && (toZ - otherZ) * side > 0)
         return side > 0 ? std::max(toZ, eased) : std::min(toZ, eased);
     return eased;
@@ -59,14 +60,29 @@ float PersonalSpace::KeepFrom(const PersonalSpace& other, bool laterThanOther, f
 
 float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
     if (!_yields || !Counts()) return toZ;
+    // Every answer of KeepFrom lies between the start, the wanted end and the start eased by one
+    // step either way. A fighter farther than its gap from all of that leaves the move as it is
+    // (the margin covers the rounding of the edges), and so does one that gives back the end bit
+    // for bit: neither needs the lookup through its unit that says whether it counts. Asking all
+    // of them made each move cost a lookup per fighter, and a crowd the square of its size.
+    const float ease = std::abs(_separationSpeed * dt);
+    const float lo = std::min(toZ, fromZ - ease);
+    const float hi = std::max(toZ, fromZ + ease);
+    const float margin = 1e-3f + 1e-5f * (std::abs(lo) + std::abs(hi));
     float z = toZ;
     bool later = false;
-    for (const PersonalSpace* other : Active()) {
+    for (const auto& [other, transform] : Active()) {
         if (other == this) {
             later = true;
             continue;
         }
-        if (other->Counts()) z = KeepFrom(*other, !later, fromZ, z, dt);
+        // The world position's z, read straight from the placement (every move reads them all).
+        const float otherZ = transform->LocalToWorldMatrix()[3].z;
+        const float gap = _radius + other->_radius;
+        if (otherZ > hi + gap + margin || otherZ < lo - gap - margin) continue;
+        const float kept = KeepFrom(fromZ, z, otherZ, gap, !later, _separationSpeed, dt);
+        if (std::bit_cast<std::uint32_t>(kept) != std::bit_cast<std::uint32_t>(z) && other->Counts())
+            z = kept;
     }
     return z;
 }

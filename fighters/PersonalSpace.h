@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace Platform {
+class Transform;
+}
+
 namespace Brakka {
 
 // The room a living fighter keeps around itself along the arena. A move that would bring two
@@ -17,6 +21,10 @@ public:
     float Keep(float fromZ, float toZ, float dt) const;
     bool Counts() const;
     float Radius() const { return _radius; }
+    // The rule between two fighters: where a move from `fromZ` towards `toZ` may end with another
+    // fighter at `otherZ` and `gap` metres of room between their centres.
+    static float KeepFrom(float fromZ, float toZ, float otherZ, float gap, bool laterThanOther,
+                          float separationSpeed, float dt);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -37,8 +45,12 @@ public:
     bool _yields = true;
 
 private:
-    static std::vector<PersonalSpace*>& Active();
-    float KeepFrom(const PersonalSpace& other, bool laterThanOther, float fromZ, float toZ, float dt) const;
+    // A fighter taking room, with its placement at hand: every move reads them all.
+    struct Entry {
+        const PersonalSpace* space;
+        const Platform::Transform* transform;
+    };
+    static std::vector<Entry>& Active();
 };
 
 } // namespace Brakka
