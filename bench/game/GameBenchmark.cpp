@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -160,16 +161,27 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Frame time of each crowd measured so far in this run, to hold the larger crowds against.
-std::map<int, double>& FrameSeconds() {
-    static std::map<int, double> seconds;
+// Frame time of each crowd, one figure per repetition measured so far in this run, to hold the
+// larger crowds against.
+std::map<int, std::vector<double>>& FrameSeconds() {
+    static std::map<int, std::vector<double>> seconds;
     return seconds;
+}
+
+// The median of the repetitions: one repetition that fell in a quiet or a busy moment of the
+// machine must not move every ratio taken against it.
+double MedianFrameSeconds(int fighters) {
+    std::vector<double> seconds = FrameSeconds()[fighters];
+    std::sort(seconds.begin(), seconds.end());
+    const std::size_t n = seconds.size();
+    return n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
 }
 
 // One combat frame per iteration (the figure Google Benchmark prints), and after each frame,
 // outside the timing, one bare Bullet step of the same bodies. Counters: `bullet_ms` the bare
 // step, `frame_per_bullet` the ratio of the two, `allocs_per_frame` heap allocations in a frame,
-// `pairs` the touching collider pairs, and `vs_8_fighters` this frame against the 8-fighter one.
+// `pairs` the touching collider pairs, and `vs_8_fighters` this frame against the 8-fighter one
+// (the median of its repetitions so far).
 void BM_CombatFrameAgainstBullet(benchmark::State& state) {
     const int fighters = static_cast<int>(state.range(0));
     Arena arena(fighters);
@@ -189,14 +201,14 @@ void BM_CombatFrameAgainstBullet(benchmark::State& state) {
         bulletTotal += Seconds(bulletStart);
     }
     const auto n = static_cast<double>(state.iterations());
-    FrameSeconds()[fighters] = frameTotal / n;
+    FrameSeconds()[fighters].push_back(frameTotal / n);
     state.counters["fighters"] = arena.Fighters();
     state.counters["pairs"] = arena.TouchingPairs();
     state.counters["bullet_ms"] = bulletTotal / n * 1000.0;
     state.counters["frame_per_bullet"] = bulletTotal > 0 ? frameTotal / bulletTotal : 0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
     if (fighters != 8 && FrameSeconds().count(8)) {
-        state.counters["vs_8_fighters"] = FrameSeconds()[fighters] / FrameSeconds()[8];
+        state.counters["vs_8_fighters"] = frameTotal / n / MedianFrameSeconds(8);
     }
 }
 BENCHMARK(BM_CombatFrameAgainstBullet)
