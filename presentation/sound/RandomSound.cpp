@@ -11,6 +11,8 @@ void RandomSound::Rebuild() {
     for (const auto& clip : sounds) {
         if (clip) shuffledSounds.push_back(clip);
     }
+    // The shuffle's work list gets its size with the bag, not on the first reshuffle mid-fight.
+    _keyed.reserve(shuffledSounds.size());
     _builtFrom = sounds.size();
     _built = true;
 }
