@@ -128,6 +128,12 @@ private:
     void ForgetLookups() {
         _keptLookups = 0;
         _moreLookups.clear();
+        // An object of many components (a fighter's root) is asked for many types, absent ones
+        // too: room for them as it is built, not at its first questions mid-fight.
+        const std::size_t components = _components.size();
+        if (components > _lookups.size() && _moreLookups.capacity() < 2 * components) {
+            _moreLookups.reserve(4 * components);
+        }
     }
 
     struct Lookup {

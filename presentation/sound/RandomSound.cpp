@@ -34,6 +34,12 @@ void RandomSound::Reshuffle() {
     currentIndex = 0;
 }
 
+void RandomSound::Preload() {
+    if (!_built || _builtFrom != sounds.size()) Rebuild();
+    for (const auto& clip : shuffledSounds)
+        clip->Preload();
+}
+
 std::shared_ptr<Platform::AudioClip> RandomSound::GetSound() {
     // Compared with the list it was built from, not with the bag itself: a list with empty entries
     // makes a shorter bag, which must not be rebuilt (and lose its shuffle) on every call.
