@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t Granule = 64;
 constexpr std::size_t Classes = 32; // blocks up to 2 KiB are kept; larger ones go to the heap
-constexpr std::size_t Batch = 4;    // blocks made at once for a size whose list is empty
+constexpr std::size_t Batch = 16;   // blocks made at once for a size whose list is empty
 
 // Set while this thread's lists exist: routines destroyed during static destruction, after the
 // lists are gone, give their blocks straight back to the heap.
