@@ -26,6 +26,8 @@ void MotionSolver::Describe(Platform::Fields<MotionSolver>& f) {
 }
 
 void MotionSolver::Awake() {
+    // A fly-to-wall state listens only while it plays; a scripted stage and bounds events may too.
+    OnBoundsCollision.Reserve(4);
     SetStartPosition();
     _animator = GetGameObject().GetComponent<Platform::Animator>();
     _personalSpace = GetGameObject().GetComponent<PersonalSpace>();

@@ -47,6 +47,10 @@ float AnimationDamage::Damage() const {
 }
 
 void AnimationDamage::Awake() {
+    // Room for a crowd in reach, so that a hit on a new victim does not grow the lists mid-fight.
+    _currentSystems.reserve(kReservedVictims);
+    _fallenSystems.reserve(kReservedVictims);
+    _victims.reserve(kReservedVictims);
     if (AnimatorActionProcessor* processor = _actionProcessor.Get()) {
         processor->OnActionStart.Subscribe(this, [this](BaseAction* action) { ActionStart(action); });
         processor->OnActionUpdate.Subscribe(

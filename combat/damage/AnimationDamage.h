@@ -68,6 +68,7 @@ private:
     void DropGoneSystems();
     void Admit(HealthSystems::BrakkaHealthSystem* system);
 
+    static constexpr std::size_t kReservedVictims = 8;
     std::vector<Platform::Ref<HealthSystems::BrakkaHealthSystem>> _currentSystems;
     // Fighters that fell inside the trigger and have not left it: out of reach while down.
     std::vector<Platform::Ref<HealthSystems::BrakkaHealthSystem>> _fallenSystems;

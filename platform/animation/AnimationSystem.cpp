@@ -21,6 +21,17 @@ void AnimationSystem::Remove(Animator& animator) {
     if (it != _animators.end()) _animators.erase(it);
 }
 
+void AnimationSystem::Woke() {
+    ++_woken;
+    if (_animators.capacity() >= _woken) return;
+    _animators.reserve(2 * _woken);
+    _snapshot.reserve(2 * _woken);
+}
+
+void AnimationSystem::Gone() {
+    if (_woken > 0) --_woken;
+}
+
 void AnimationSystem::OnAnimate(float deltaTime) {
     // Behaviours may switch animators on or off while the phase runs: walk a copy, held by weak
     // references, and skip any that stopped playing since the copy was taken.

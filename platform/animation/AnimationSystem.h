@@ -18,11 +18,16 @@ public:
     // Called by Animator when it is enabled, disabled or destroyed.
     void Add(Animator& animator);
     void Remove(Animator& animator);
+    // Called by Animator when it wakes and when it is destroyed: the lists keep room for every
+    // woken animator, so that more of them on at once than ever before allocates nothing.
+    void Woke();
+    void Gone();
     int AnimatorCount() const { return static_cast<int>(_animators.size()); }
 
 private:
     std::vector<Animator*> _animators;
     std::vector<Ref<Animator>> _snapshot;
+    std::size_t _woken = 0;
 };
 
 // Registers the Animator component and the clip and controller loaders with the engine's

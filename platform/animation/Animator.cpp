@@ -78,6 +78,7 @@ void Animator::CreateBehaviours() {
         for (const StateBehaviourContent& entry : entries) {
             _behaviours.push_back(MakeStateBehaviour(entry));
             out.push_back(_behaviours.back().get());
+            if (out.back()) out.back()->OnCreated(*this);
         }
     };
     for (const AnimatorLayerData& layer : _controller->Layers()) {
@@ -165,6 +166,10 @@ void Animator::Describe(Fields<Animator>& f) {
 void Animator::Awake() {
     Prepare();
     if (!_bound) Rebind();
+    if (Engine::HasCurrent() && !_countedAwake) {
+        Engine::Current().RequireSystem<AnimationSystem>().Woke();
+        _countedAwake = true;
+    }
 }
 
 void Animator::OnEnable() {
@@ -184,6 +189,10 @@ void Animator::OnDisable() {
 
 void Animator::OnDestroy() {
     OnDisable();
+    if (_countedAwake && Engine::HasCurrent()) {
+        if (auto* system = Engine::Current().GetSystem<AnimationSystem>()) system->Gone();
+    }
+    _countedAwake = false;
 }
 
 // ---- parameters ---------------------------------------------------------------------------------

@@ -206,6 +206,7 @@ private:
 
     Skeleton _skeleton;
     bool _bound = false;
+    bool _countedAwake = false; // counted by the animation system as woken
     std::unordered_map<const AnimationClip*, std::vector<int>> _trackBones;
     // Per layer and state: its clip's bone per track (null without a clip), looked up once at bind.
     std::vector<std::vector<const std::vector<int>*>> _stateBones;

@@ -33,6 +33,9 @@ public:
     // a WAV sound (a ContentError otherwise) and leaves the decoding for the first play.
     static std::shared_ptr<AudioClip> LoadNamed(const std::string& name);
 
+    // Decodes a sound from a file now rather than at its first play (what will play it starts).
+    void Preload() const { Decode(); }
+
 private:
     void Decode() const;
 

@@ -16,6 +16,9 @@ public:
     void Subscribe(const void* subscriber, Callback callback, int slot = 0) {
         _entries.push_back({subscriber, slot, std::move(callback), true});
     }
+    // Room for this many subscriptions, for an event that is subscribed and unsubscribed during
+    // play (the first subscription would otherwise allocate then).
+    void Reserve(std::size_t count) { _entries.reserve(count); }
     // Removes the latest subscription of this subscriber and slot, if any.
     void Unsubscribe(const void* subscriber, int slot = 0) {
         for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {

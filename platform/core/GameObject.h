@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -60,15 +61,13 @@ public:
     // walks the type's whole ancestry, and the UI, animation and game code ask every frame.
     template <class T> T* GetComponent() const {
         const std::type_info* type = &typeid(T);
-        for (const Lookup& lookup : _lookups) {
-            if (lookup.type == type) return static_cast<T*>(lookup.found);
-        }
+        if (const Lookup* lookup = FindLookup(type)) return static_cast<T*>(lookup->found);
         T* found = nullptr;
         for (const auto& c : _components) {
             if (c->_destroyed) continue;
             if ((found = dynamic_cast<T*>(c.get()))) break;
         }
-        _lookups.push_back({type, static_cast<void*>(found)});
+        Remember({type, static_cast<void*>(found)});
         return found;
     }
     template <class T> std::vector<T*> GetComponents() const {
@@ -130,12 +129,39 @@ private:
     }
     void OnParentChanged(bool wasActiveInHierarchy);
     // The set of live components changed: what GetComponent remembered no longer holds.
-    void ForgetLookups() { _lookups.clear(); }
+    void ForgetLookups() {
+        _keptLookups = 0;
+        _moreLookups.clear();
+        // An object of many components (a fighter's root) is asked for many types, absent ones
+        // too: room for them as it is built, not at its first questions mid-fight.
+        const std::size_t components = _components.size();
+        if (components > _lookups.size() && _moreLookups.capacity() < 2 * components) {
+            _moreLookups.reserve(4 * components);
+        }
+    }
 
     struct Lookup {
         const std::type_info* type;
         void* found; // the T* GetComponent<T> found, or null
     };
+    const Lookup* FindLookup(const std::type_info* type) const {
+        for (std::size_t i = 0; i < _keptLookups; ++i) {
+            if (_lookups[i].type == type) return &_lookups[i];
+        }
+        for (const Lookup& lookup : _moreLookups) {
+            if (lookup.type == type) return &lookup;
+        }
+        return nullptr;
+    }
+    void Remember(Lookup lookup) const {
+        if (_keptLookups < _lookups.size()) {
+            _lookups[_keptLookups++] = lookup;
+        } else {
+            // A much-asked object (a fighter's root) is asked for many types: room for them at once.
+            if (_moreLookups.empty()) _moreLookups.reserve(3 * _lookups.size());
+            _moreLookups.push_back(lookup);
+        }
+    }
 
     World& _world;
     Scene* _scene = nullptr;
@@ -149,7 +175,11 @@ private:
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<Component*> _physicsListeners;
-    mutable std::vector<Lookup> _lookups;
+    // Most objects are asked for a few types only: those answers live in the object itself, so that
+    // the first question for a type allocates nothing, even during play.
+    mutable std::array<Lookup, 8> _lookups{};
+    mutable std::size_t _keptLookups = 0;
+    mutable std::vector<Lookup> _moreLookups;
 };
 
 template <class T> T* Component::GetComponent() const {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t Granule = 64;
 constexpr std::size_t Classes = 32; // blocks up to 2 KiB are kept; larger ones go to the heap
+constexpr std::size_t Batch = 16;   // blocks made at once for a size whose list is empty
 
 // Set while this thread's lists exist: routines destroyed during static destruction, after the
 // lists are gone, give their blocks straight back to the heap.
@@ -42,7 +43,14 @@ void* RoutineMemory::Allocate(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (c >= Classes) return ::operator new(size);
     auto& list = Lists().blocks[c];
-    if (list.empty()) return ::operator new((c + 1) * Granule);
+    if (list.empty()) {
+        // A size in short supply gets a few blocks at once, and its list room for more than it
+        // holds: a crowd starting more routines than ever before seldom reaches the heap.
+        list.reserve(list.capacity() + 2 * Batch);
+        for (std::size_t i = 1; i < Batch; ++i)
+            list.push_back(::operator new((c + 1) * Granule));
+        return ::operator new((c + 1) * Granule);
+    }
     void* block = list.back();
     list.pop_back();
     return block;

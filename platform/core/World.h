@@ -51,7 +51,12 @@ public:
     Scene& PersistentScene() { return *_persistentScene; }
     // Destroys every object of the scene and forgets it.
     void UnloadScene(Scene& scene);
-    void MarkLoaded(Scene& scene) { scene._loaded = true; }
+    void MarkLoaded(Scene& scene) {
+        scene._loaded = true;
+        // Room for as many roots again (fighters spawned, effects left where a hit happened), so
+        // that a root added during the fight does not grow the list.
+        scene._roots.reserve(2 * scene._roots.size());
+    }
     // Finds an active object by name among all loaded scenes.
     GameObject* Find(const std::string& name) const;
     // Every object of that name, shown or hidden, in the order Find looks (cleared first).

@@ -38,6 +38,11 @@ public:
         _count = 0;
     }
     std::size_t Count() const { return _count; }
+    // Room for count entries without growing.
+    void Reserve(std::size_t count) {
+        while (count * 2 > _slots.size())
+            Grow();
+    }
 
 private:
     struct Slot {

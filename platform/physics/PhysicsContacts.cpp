@@ -137,6 +137,20 @@ void PhysicsWorld::Contacts::AddPoint(Pair& pair, const btManifoldPoint& point, 
     pair.points.push_back({where, normal, point.getDistance()});
 }
 
+void PhysicsWorld::Contacts::KeepRoomFor(std::size_t pairs) {
+    if (pairs <= _room) return;
+    // In steps of doubling, so that a level's colliders joining one by one reserve a few times only.
+    _room = std::max(pairs, _room * 2);
+    constexpr std::size_t kPointsPerPair = 4; // a Bullet manifold's most
+    _pairs.reserve(_room);
+    _fresh.reserve(_room);
+    _merged.reserve(_room);
+    _sparePoints.reserve(_room);
+    _index.Reserve(_room);
+    for (std::size_t held = _pairs.size() + _fresh.size() + _sparePoints.size(); held < _room; ++held)
+        _sparePoints.emplace_back().reserve(kPointsPerPair);
+}
+
 // --- notifying ---------------------------------------------------------------------------------
 
 void PhysicsWorld::Contacts::Dispatch() {

@@ -76,6 +76,9 @@ struct PhysicsWorld::Contacts {
     // Sends the notifications of the last Collect to the components involved.
     void Dispatch();
     std::size_t PairCount() const { return _pairs.size(); }
+    // Room for this many touching pairs (lists, index and their point lists), made as colliders
+    // join, so that a crowd pressing closer than ever before allocates nothing mid-fight.
+    void KeepRoomFor(std::size_t pairs);
 
 private:
     static constexpr std::uint32_t FreshBit = 0x80000000u; // index values of pairs new this step
@@ -105,6 +108,7 @@ private:
     // One list of receivers per nesting level of delivery (a handler may step physics itself).
     std::deque<std::vector<Ref<Component>>> _receivers;
     std::size_t _depth = 0;
+    std::size_t _room = 0;
 };
 
 } // namespace Platform

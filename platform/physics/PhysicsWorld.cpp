@@ -16,6 +16,10 @@ using namespace BulletMath;
 
 namespace {
 
+// Touching pairs a world keeps room for per collider: a fighter's colliders touch the ground and
+// their neighbours' triggers at once.
+constexpr std::size_t kPairsPerCollider = 2;
+
 std::vector<PhysicsWorld*>& LiveWorlds() {
     static std::vector<PhysicsWorld*> worlds;
     return worlds;
@@ -311,6 +315,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider._world) return;
     collider._world = this;
     _colliders.push_back(&collider);
+    _contacts->KeepRoomFor(_colliders.size() * kPairsPerCollider);
     collider._syncedScale = collider.GetTransform().GetLossyScale();
     collider._shape = collider.CreateShape(collider._syncedScale);
     if (Rigidbody* body = BodyFor(collider)) {

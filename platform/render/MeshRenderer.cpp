@@ -34,6 +34,11 @@ Material& MeshRenderer::GetMaterial() {
     return *_ownMaterial;
 }
 
+void MeshRenderer::PrepareOwnMaterial() {
+    if (_ownMaterial || _spareMaterial) return;
+    _spareMaterial = (_sharedMaterial ? *_sharedMaterial : Material::Default()).Clone();
+}
+
 const Material& MeshRenderer::DrawnMaterial() const {
     if (_ownMaterial) return *_ownMaterial;
     if (const Material* shared = _sharedMaterial.get()) return *shared;

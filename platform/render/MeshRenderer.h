@@ -22,6 +22,9 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // This renderer's own copy of its material, made on first use, so changes stay local.
     Material& GetMaterial();
+    // Makes the room for an own copy now (still drawing the shared material), so that a first
+    // GetMaterial during play copies instead of allocating.
+    void PrepareOwnMaterial();
     // What is drawn: the own copy if there is one, else the shared material, else the default.
     const Material& DrawnMaterial() const;
 

@@ -212,6 +212,11 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::Awake() {
     _random.seed(static_cast<std::uint_fast32_t>(GetInstanceID() * 2654435761u + 1));
+    ReserveParticles();
+}
+
+void ParticleSystem::ReserveParticles() {
+    _particles.reserve(static_cast<std::size_t>(std::clamp(_maxParticles, 0, kReservedParticles)));
 }
 
 void ParticleSystem::OnEnable() {

@@ -55,6 +55,9 @@ public:
     bool IsAlive() const { return _playing || !_particles.empty(); }
 
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    // Room for the whole maximum (up to kReservedParticles), so that emitting never grows the list
+    // during play; done on Awake, and by an owner that shows a hidden system only mid-fight.
+    void ReserveParticles();
     // Copies up to out.size() live particles into out; returns how many were copied.
     int GetParticles(std::span<Particle> out) const;
     // Replaces the live particles with these; the count becomes particles.size() (capped at
@@ -173,6 +176,7 @@ private:
     float _lifetimeLoss = 0;
     std::shared_ptr<Material> _material;
 
+    static constexpr int kReservedParticles = 512;
     std::vector<Particle> _particles;
     bool _playing = false;
     float _time = 0;

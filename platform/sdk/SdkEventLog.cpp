@@ -39,6 +39,7 @@ void Redact(nlohmann::ordered_json& value) {
 // The one handle the log is written through, reopened only when the data directory changes or
 // the file was removed underneath it, and the size written so far for the rotation.
 struct OpenLog {
+    std::filesystem::path directory; // the data directory the file was opened in
     std::filesystem::path path;
     std::ofstream out;
     std::uintmax_t size = 0;
@@ -50,13 +51,21 @@ OpenLog& TheLog() {
     return log;
 }
 
-bool EnsureOpen(OpenLog& log, const std::filesystem::path& path) {
+// The open file's path is built only when the data directory changes or the file went away, so
+// that a record written during play allocates nothing.
+bool EnsureOpen(OpenLog& log) {
+    const std::filesystem::path& directory = Storage::DataDirectory();
     std::error_code ec;
-    if (log.out.is_open() && log.path == path && std::filesystem::exists(path, ec)) return true;
+    if (log.out.is_open() && log.directory.native() == directory.native() &&
+        std::filesystem::exists(log.path, ec)) {
+        return true;
+    }
     log.out.close();
     log.out.clear();
+    const std::filesystem::path path = directory / SdkEventLog::FileName;
     std::filesystem::create_directories(path.parent_path(), ec);
     log.out.open(path, std::ios::app | std::ios::binary);
+    log.directory = directory;
     log.path = path;
     const auto size = std::filesystem::file_size(path, ec);
     log.size = ec ? 0 : size;
@@ -96,16 +105,20 @@ void SdkEventLog::Append(const std::string& sdk, const std::string& call, nlohma
     for (auto& [name, value] : fields.items()) {
         if (name != "sdk" && name != "call") record[name] = value;
     }
-    const std::string line = record.dump() + '\n';
+    AppendLine(record.dump());
+}
+
+void SdkEventLog::AppendLine(std::string_view line) {
     OpenLog& log = TheLog();
-    if (!EnsureOpen(log, Storage::DataDirectory() / FileName)) {
+    if (!EnsureOpen(log)) {
         Storage::ReportUnwritable("cannot write " + log.path.string());
         return;
     }
-    if (log.size > 0 && log.size + line.size() > log.maxBytes) Rotate(log);
-    log.out << line;
+    const std::size_t size = line.size() + 1;
+    if (log.size > 0 && log.size + size > log.maxBytes) Rotate(log);
+    log.out << line << '\n';
     log.out.flush(); // a crash keeps every record written before it
-    log.size += line.size();
+    log.size += size;
 }
 
 void SdkEventLog::SetMaxBytes(std::uintmax_t maxBytes) {
@@ -115,6 +128,7 @@ void SdkEventLog::SetMaxBytes(std::uintmax_t maxBytes) {
 void SdkEventLog::Close() {
     TheLog().out.close();
     TheLog().path.clear();
+    TheLog().directory.clear();
 }
 
 void SdkEventLog::AppendQuery(const std::string& sdk, const std::string& call, bool answer,

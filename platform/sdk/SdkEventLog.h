@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform::Sdk {
@@ -21,6 +22,9 @@ public:
     // Appends one record. fields holds the call's arguments by name.
     static void Append(const std::string& sdk, const std::string& call,
                        nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    // Appends one record already written as a JSON object on one line (without the line's end), by
+    // a stand-in called during play whose fields hold no secrets: nothing is built on the heap.
+    static void AppendLine(std::string_view line);
     // A query that games ask every frame: recorded only when its answer differs from the last
     // answer to the same question, so polling does not flood the file.
     static void AppendQuery(const std::string& sdk, const std::string& call, bool answer,

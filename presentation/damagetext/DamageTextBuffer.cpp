@@ -11,6 +11,24 @@ bool DamageTextBuffer::Contains(const std::vector<Platform::Ref<DamageText>>& se
     return std::any_of(set.begin(), set.end(), [text](const auto& t) { return t.Get() == text; });
 }
 
+void DamageTextBuffer::Start() {
+    Prewarm();
+}
+
+void DamageTextBuffer::Prewarm() {
+    const auto count = static_cast<std::size_t>(std::max(_prewarmCount, 0));
+    _buffer.reserve(count);
+    _activeTexts.reserve(count);
+    // Each number is shown once and hidden again at once, so that what a number sets up on its
+    // first showing (waking, binding its animator) is done now too.
+    while (_buffer.size() < count) {
+        DamageText* text = Create();
+        if (!text) return;
+        text->GetGameObject().SetActive(true);
+        AddToBuffer(text);
+    }
+}
+
 DamageText* DamageTextBuffer::GetFromBuffer() {
     // Numbers destroyed with their parent's scene leave empty references behind.
     std::erase_if(_buffer, [](const auto& t) { return !t; });

@@ -12,9 +12,11 @@
 namespace Brakka {
 
 // A fighter's pool of damage numbers. It only grows: a new number is made when no idle one is
-// free, and numbers are handed back deactivated, never destroyed.
+// free, and numbers are handed back deactivated, never destroyed. `_prewarmCount` numbers are made
+// as the fighter starts, so a fight does not build numbers (content instantiation) while it runs.
 class DamageTextBuffer : public Platform::Component {
 public:
+    void Start() override;
     DamageText* GetFromBuffer();
     void AddToBuffer(DamageText* text);
     // Every number handed out since the last call goes back, even one still showing.
@@ -25,14 +27,17 @@ public:
     int CreatedCount() const { return _created; }
 
     static void Describe(Platform::Fields<DamageTextBuffer>& f) {
-        f.Add("_objectTemplate", &DamageTextBuffer::_objectTemplate);
+        f.Add("_objectTemplate", &DamageTextBuffer::_objectTemplate)
+            .Add("_prewarmCount", &DamageTextBuffer::_prewarmCount);
         f.Method("AddActiveTextsToBuffer", &DamageTextBuffer::AddActiveTextsToBuffer);
     }
 
     std::shared_ptr<Platform::Template> _objectTemplate;
+    int _prewarmCount = 0;
 
 private:
     DamageText* Create();
+    void Prewarm();
     static bool Contains(const std::vector<Platform::Ref<DamageText>>& set, const DamageText* text);
 
     std::vector<Platform::Ref<DamageText>> _buffer;

@@ -8,6 +8,10 @@ void FirePunchEffector::Awake() {
     _states.Subscribe(
         this, _animator.Get(), [this](FirePunch* s) { EnableEffect(s); },
         [this](FirePunch* s) { DisableEffect(s); });
+    // The effects wake only at the first fire punch: their particles get their room now.
+    for (auto& effect : _effects) {
+        if (auto* e = effect.Get()) e->ReserveParticles();
+    }
 }
 
 void FirePunchEffector::EnableEffect(FirePunch* state) {

@@ -19,6 +19,22 @@ void HitImpact::Awake() {
     _subscribed = health;
 }
 
+void HitImpact::Start() {
+    PrepareFlash();
+}
+
+// Every renderer of the body, hidden ones too (they may show by the time of a hit), gets the room
+// for its flash material now, and the lists a flash fills get their size.
+void HitImpact::PrepareFlash() {
+    Platform::GameObject* root = _flashRoot.Get();
+    if (!root || !(_flashSeconds > 0)) return;
+    root->GetComponentsInChildren(_renderers, true);
+    for (Platform::MeshRenderer* renderer : _renderers)
+        renderer->PrepareOwnMaterial();
+    _flashed.reserve(_renderers.size());
+    _flashedMaterials.reserve(_renderers.size());
+}
+
 void HitImpact::OnDisable() {
     // Updates stop with the object: a hold or a flash left running would never end.
     if (_holdLeft > 0) Release();

@@ -18,6 +18,7 @@ namespace Brakka {
 class HitImpact : public Platform::Component {
 public:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -51,6 +52,7 @@ public:
 private:
     void OnDamage(const HealthSystems::DamageArgs& args);
     void Release();
+    void PrepareFlash();
     void StartFlash();
     void EndFlash();
 

@@ -23,7 +23,10 @@ public:
     void SetCanPlayDelayed(bool value);
     bool CanPlay() const { return canPlay; }
 
-    void Start() override { canPlay = true; }
+    void Start() override {
+        canPlay = true;
+        if (sound) sound->Preload();
+    }
     static void Describe(Platform::Fields<PlayRandomSound>& f);
 
     Platform::Ref<Platform::AudioSource> source;

@@ -12,6 +12,10 @@ namespace Brakka {
 // _playTime, on the first audio source of the animator's object or its children.
 class PlaySound : public Platform::StateMachineBehaviour {
 public:
+    // Decoded as the animator sets up, not at the first play mid-fight.
+    void OnCreated(Platform::Animator&) override {
+        if (_sound) _sound->Preload();
+    }
     void OnStateEnter(Platform::Animator&, const Platform::AnimatorStateInfo&, int) override {
         _played = false;
     }

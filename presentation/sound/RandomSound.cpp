@@ -11,6 +11,8 @@ void RandomSound::Rebuild() {
     for (const auto& clip : sounds) {
         if (clip) shuffledSounds.push_back(clip);
     }
+    // The shuffle's work list gets its size with the bag, not on the first reshuffle mid-fight.
+    _keyed.reserve(shuffledSounds.size());
     _builtFrom = sounds.size();
     _built = true;
 }
@@ -30,6 +32,12 @@ void RandomSound::Reshuffle() {
     for (std::size_t i = 0; i < _keyed.size(); ++i)
         shuffledSounds[i] = std::move(_keyed[i].second);
     currentIndex = 0;
+}
+
+void RandomSound::Preload() {
+    if (!_built || _builtFrom != sounds.size()) Rebuild();
+    for (const auto& clip : shuffledSounds)
+        clip->Preload();
 }
 
 std::shared_ptr<Platform::AudioClip> RandomSound::GetSound() {

@@ -14,6 +14,8 @@ namespace Brakka {
 class RandomSound : public Platform::Asset {
 public:
     std::shared_ptr<Platform::AudioClip> GetSound();
+    // Decodes the bag's clips and builds the bag now, not at the first plays mid-fight.
+    void Preload();
 
     static void Describe(Platform::Fields<RandomSound>& f) { f.Add("sounds", &RandomSound::sounds); }
 

@@ -95,10 +95,17 @@ def health_bar(root, kind):
             label("Number", "100", 22, (120, 26), pos=(0, 24))]}])
 
 
+def damage_popup_prewarm(kind):
+    """Numbers made as the fighter starts: about as many as show at once in a crowded fight (a
+    number shows for 0.75 s; the player is the one the whole crowd hits)."""
+    return 12 if kind == "Player" else 4
+
+
 def damage_popups(root, kind):
     """The pool of damage numbers, on a canvas of its own so hiding the bar keeps the numbers."""
     height = 2.45 * rig.KINDS[kind]["scale"]
-    pool = {"name": "Pool", "components": [full(), {"type": "DamageTextBuffer", "_objectTemplate": "DamageText"}]}
+    pool = {"name": "Pool", "components": [full(), {"type": "DamageTextBuffer", "_objectTemplate": "DamageText",
+                                                    "_prewarmCount": damage_popup_prewarm(kind)}]}
     return world_canvas("DamagePopups", (200, 120), height, [], [pool])
 
 

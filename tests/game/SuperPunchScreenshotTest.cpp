@@ -23,6 +23,8 @@ bool BurstCyan(int r, int g, int b) {
 }
 
 const Region kButton{0.2f, 0.66f, 0.8f, 0.95f}; // the bottom middle, above the banner
+// The same clear of the stage's front edge, where sparks and splashes of the fight may land.
+const Region kButtonBelowStage{0.2f, 0.7f, 0.8f, 0.95f};
 // Below the progress bar at the top, whose fill is cyan too.
 const Region kArena{0, 0.17f, 1, 0.66f};
 
@@ -39,7 +41,7 @@ TEST_F(Screenshots, TheSuperMoveBurstsOverTheArena) {
         Shoot("super-move", "--autoplay 1 --seed 1 --screenshot-at super-move", GameTesting::kLessonsDone);
     ASSERT_GT(image.width, 0);
     EXPECT_GT(CountPixels(image, kArena, BurstCyan), 3000) << "the burst of the super move";
-    EXPECT_LT(CountPixels(image, kButton, GlowOrange), 500) << "the pressed button is dark again";
+    EXPECT_LT(CountPixels(image, kButtonBelowStage, GlowOrange), 500) << "the pressed button is dark again";
 }
 
 } // namespace

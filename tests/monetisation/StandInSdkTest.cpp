@@ -1,12 +1,15 @@
 #include "platform/core/Resources.h"
 #include "platform/core/StartupHooks.h"
 #include "platform/core/Storage.h"
+#include "platform/haptics/RecordedHaptics.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/VassikKit.h"
 #include "tests/monetisation/MonetisationFixture.h"
 
 #include <filesystem>
+#include <sstream>
+#include <vector>
 
 using namespace Platform::Sdk;
 
@@ -116,6 +119,40 @@ TEST_F(StandInSdkTest, CallsAreRecordedOneJsonObjectPerLineWithoutSecrets) {
     EXPECT_EQ(records[3]["result"], false);
     const std::string file = *Platform::Storage::ReadFile(SdkEventLog::FileName);
     EXPECT_EQ(file.find("abc123"), std::string::npos);
+}
+
+// The haptics stand-in writes its record by hand (haptics fire mid-fight): it must be the line the
+// JSON writer makes, and it must follow the data directory when that changes.
+TEST_F(StandInSdkTest, HapticRecordsAreTheJsonWritersLinesAndFollowTheDataDirectory) {
+    using namespace Platform::Haptics;
+    const std::vector<HapticRequest> requests = {{HapticTypes::LightImpact, true, false, -1},
+                                                 {HapticTypes::Selection, false, true, 3},
+                                                 {static_cast<HapticTypes>(42), false, false, 0}};
+    RecordedHaptics haptics;
+    for (const HapticRequest& r : requests) {
+        haptics.Haptic(r);
+        SdkEventLog::Append("haptics", "Haptic",
+                            {{"type", HapticTypeName(r.type)},
+                             {"defaultToRegularVibrate", r.defaultToRegularVibrate},
+                             {"alsoRumble", r.alsoRumble},
+                             {"controllerId", r.controllerId}});
+    }
+    std::istringstream file(*Platform::Storage::ReadFile(SdkEventLog::FileName));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2 * requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        EXPECT_EQ(lines[2 * i], lines[2 * i + 1]);
+
+    const std::filesystem::path before = Platform::Storage::DataDirectory();
+    Platform::Storage::SetDataDirectory(before / "elsewhere");
+    haptics.Haptic(requests[0]);
+    const auto moved = SdkEventLog::ReadAll();
+    Platform::Storage::SetDataDirectory(before);
+    ASSERT_EQ(moved.size(), 1u) << "the record goes to the new directory's file";
+    EXPECT_EQ(moved[0]["type"], "LightImpact");
+    EXPECT_EQ(SdkEventLog::ReadAll().size(), 2 * requests.size());
 }
 
 TEST_F(StandInSdkTest, SecretsAreHiddenAtAnyDepthInsideObjectsAndArrays) {

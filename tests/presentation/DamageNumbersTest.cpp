@@ -11,13 +11,16 @@ namespace {
 // A fighter with a pool of numbers whose pop-up lasts 0.3 s.
 class DamageNumbersTest : public Brakka::Testing::PresentationTest {
 protected:
-    DamageNumbersTest() : health(MakeHealth("Fighter")) {
-        GameObject& fighter = health.GetGameObject();
+    DamageNumbersTest() : health(MakeHealth("Fighter")) { Wire(health, 0); }
+    // Gives the fighter its pool and holder (the pool making `prewarm` numbers as it starts).
+    void Wire(HealthSystems::BrakkaHealthSystem& fighterHealth, int prewarm) {
+        GameObject& fighter = fighterHealth.GetGameObject();
         fighter.SetActive(false);
         pool = CreateObject("Pool", &fighter.GetTransform()).AddComponent<DamageTextBuffer>();
         pool->_objectTemplate = Resources::LoadTemplate("Number");
+        pool->_prewarmCount = prewarm;
         holder = fighter.AddComponent<DamageTextHolder>();
-        holder->_healthSystem = &health;
+        holder->_healthSystem = &fighterHealth;
         holder->_buffer = pool;
         fighter.SetActive(true);
         StepFrames(1);
@@ -102,6 +105,32 @@ TEST_F(DamageNumbersTest, HandingBackTheActiveNumbersHidesThoseStillShowing) {
     Hit(health, 9);
     Hit(health, 10);
     EXPECT_EQ(pool->CreatedCount(), 3) << "the two idle numbers first, then one more";
+}
+
+// Numbers made as the fighter starts are hidden, handed out before any new one is built, and play
+// their pop-up like a number made on the spot.
+TEST_F(DamageNumbersTest, APrewarmedPoolShowsNothingUntilHitAndBuildsOnlyPastItsSize) {
+    HealthSystems::BrakkaHealthSystem& warmed = MakeHealth("Warmed");
+    Wire(warmed, 2);
+    EXPECT_EQ(pool->CreatedCount(), 2);
+    EXPECT_EQ(pool->IdleCount(), 2);
+    EXPECT_EQ(Showing(), 0) << "a prewarmed number never shows before its hit";
+
+    Hit(warmed, 4);
+    Hit(warmed, 6);
+    EXPECT_EQ(pool->CreatedCount(), 2) << "the prewarmed numbers are handed out first";
+    EXPECT_EQ(Showing(), 2);
+    std::vector<std::string> shown;
+    for (DamageText* text : Numbers())
+        shown.push_back(text->Shown());
+    EXPECT_EQ(shown, (std::vector<std::string>{"4", "6"}));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Showing(), 0) << "a prewarmed number ends its pop-up and comes back";
+
+    Hit(warmed, 1);
+    Hit(warmed, 2);
+    Hit(warmed, 3);
+    EXPECT_EQ(pool->CreatedCount(), 3) << "one more only once both are showing";
 }
 
 } // namespace
