@@ -5,18 +5,21 @@
 namespace Platform {
 
 void RectTransform::SetAnchorMin(Vector2 value) {
+    if (_placed && value == _anchorMin) return; // a layout sets the same every frame
     const Vector2 position = GetAnchoredPosition();
     _anchorMin = value;
     PlaceAt(position);
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
+    if (_placed && value == _anchorMax) return; // a layout sets the same every frame
     const Vector2 position = GetAnchoredPosition();
     _anchorMax = value;
     PlaceAt(position);
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+    if (_placed && value == _pivot) return; // a layout sets the same every frame
     const Vector2 position = GetAnchoredPosition();
     _pivot = value;
     PlaceAt(position);
