@@ -6,9 +6,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace Brakka {
 
@@ -81,8 +79,7 @@ float PersonalSpace::Keep(float fromZ, float toZ, float dt) const {
         const float gap = _radius + other->_radius;
         if (otherZ > hi + gap + margin || otherZ < lo - gap - margin) continue;
         const float kept = KeepFrom(fromZ, z, otherZ, gap, !later, _separationSpeed, dt);
-        if (std::bit_cast<std::uint32_t>(kept) != std::bit_cast<std::uint32_t>(z) && other->Counts())
-            z = kept;
+        if (!Platform::Math::SameBits(kept, z) && other->Counts()) z = kept;
     }
     return z;
 }

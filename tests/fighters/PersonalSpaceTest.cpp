@@ -5,14 +5,21 @@
 #include "tests/support/EngineTest.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A float's bits, to compare results exactly (and print them when they differ).
+std::uint32_t Bits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 using Brakka::MotionSolver;
 using Brakka::PersonalSpace;
@@ -153,7 +160,7 @@ TEST_F(PersonalSpaceTest, AMoveEndsWhereThePlainRuleAppliedToEveryFighterEndsIt)
             const float dt = round % 5 == 0 ? 0.0f : kFrame * (1 + 3 * unit(random));
             const float expected = plain(mover, fromZ, toZ, dt);
             const float kept = spaces[mover]->Keep(fromZ, toZ, dt);
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(kept), std::bit_cast<std::uint32_t>(expected))
+            ASSERT_EQ(Bits(kept), Bits(expected))
                 << "crowd at " << crowd.origin << ", round " << round << ": from " << fromZ << " to " << toZ;
             changed += expected != toZ;
         }
@@ -175,8 +182,7 @@ TEST_F(PersonalSpaceTest, AMoveEndsWhereThePlainRuleAppliedToEveryFighterEndsIt)
                     const float fromZ = otherZ + side * from;
                     const float toZ = otherZ + side * (gap + hair);
                     const float expected = plain(mover, fromZ, toZ, kFrame);
-                    ASSERT_EQ(std::bit_cast<std::uint32_t>(spaces[mover]->Keep(fromZ, toZ, kFrame)),
-                              std::bit_cast<std::uint32_t>(expected))
+                    ASSERT_EQ(Bits(spaces[mover]->Keep(fromZ, toZ, kFrame)), Bits(expected))
                         << "other at " << otherZ << ", from " << fromZ << " to " << toZ;
                 }
             }
