@@ -1,26 +1,11 @@
 #include "combat/actions/StateBehaviours.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorController.h"
 
 namespace Brakka {
 
-namespace {
-// By hash when the controller has the parameter: the name is longer than a short string, so
-// passing it by name would build a string on the heap at every dash.
-void SetPunchSpeed(Platform::Animator& animator, float value) {
-    static const int hash = Platform::Animator::StringToHash(DashAction::PunchSpeedMultiplier);
-    const Platform::AnimatorController* controller = animator.GetController();
-    if (controller && controller->FindParameterByHash(hash) >= 0) {
-        animator.SetFloat(hash, value);
-    } else {
-        animator.SetFloat(DashAction::PunchSpeedMultiplier, value); // warns with the name
-    }
-}
-} // namespace
-
 void DashAction::OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int layer) {
-    SetPunchSpeed(animator, 0);
+    animator.SetFloat(PunchSpeedMultiplier, 0);
     animator.SetLayerWeight(layer, 0);
     _toDashTransitionHash = animator.GetAnimatorTransitionInfo(layer).nameHash;
 }
@@ -33,7 +18,7 @@ void DashAction::OnStateUpdate(Platform::Animator& animator, const Platform::Ani
 }
 
 void DashAction::OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int layer) {
-    SetPunchSpeed(animator, 1);
+    animator.SetFloat(PunchSpeedMultiplier, 1);
     animator.SetLayerWeight(layer, 0);
 }
 

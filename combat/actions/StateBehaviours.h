@@ -26,7 +26,9 @@ public:
 // layer in along the (named) transition into the state and out along any other.
 class DashAction : public Platform::StateMachineBehaviour {
 public:
-    static constexpr const char* PunchSpeedMultiplier = "PunchSpeedMultiplier";
+    // A string made once: the name is too long for a short string, so passing it as a literal
+    // would build one on the heap at every dash.
+    static inline const std::string PunchSpeedMultiplier = "PunchSpeedMultiplier";
 
     void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& state,
                       int layer) override;

@@ -110,20 +110,16 @@ void Animator::BlendLayer(std::size_t i, float layerWeight) {
     }
 }
 
-// A bone already holding its value (a held pose, a frozen animator) is left alone, so that the
-// world placements under it stay cached.
+// A bone already holding its value (a held pose, a frozen animator) keeps the world placements
+// under it cached: the Transform ignores a write of the value it holds.
 void Animator::WriteBone(std::size_t i) {
     if (!_touched[i]) return;
     Transform* bone = _skeleton.Bone(static_cast<int>(i));
     if (!bone) return;
     const BonePose& pose = _pose[i];
-    if ((_touched[i] & ChannelPosition) && !Math::SameBits(bone->GetLocalPosition(), pose.position))
-        bone->SetLocalPosition(pose.position);
-    if ((_touched[i] & ChannelRotation) &&
-        !Math::SameBits(bone->GetLocalRotation(), Quaternion(glm::normalize(pose.rotation))))
-        bone->SetLocalRotation(pose.rotation);
-    if ((_touched[i] & ChannelScale) && !Math::SameBits(bone->GetLocalScale(), pose.scale))
-        bone->SetLocalScale(pose.scale);
+    if (_touched[i] & ChannelPosition) bone->SetLocalPosition(pose.position);
+    if (_touched[i] & ChannelRotation) bone->SetLocalRotation(pose.rotation);
+    if (_touched[i] & ChannelScale) bone->SetLocalScale(pose.scale);
 }
 
 // The layer's root displacement for this frame, mixed across its transition like the pose.

@@ -58,7 +58,6 @@ void AudioMixer::Skip(int frames) {
 void AudioMixer::Advance(float* out, int frames) {
     for (Voice& v : _voices) {
         if (v.control->stopped.load()) continue;
-        const float gain = v.control->volume.load() * v.volumeScale;
         const double step = std::max(0.0f, v.control->pitch.load());
         const int length = v.clip->FrameCount();
         if (!out) {
@@ -67,6 +66,7 @@ void AudioMixer::Advance(float* out, int frames) {
             SkipVoice(v, step * frames, length);
             continue;
         }
+        const float gain = v.control->volume.load() * v.volumeScale;
         const std::vector<float>& samples = v.clip->Samples();
         for (int i = 0; i < frames; ++i) {
             if (v.position >= length) {
